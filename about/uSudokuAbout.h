@@ -1,0 +1,22 @@
+// The About dialog: the program's name and version, a credit line and a link that opens the
+// user's mail program on a message to the author. One instance lives for the whole run.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class TEmaillabel;
+
+class TfDlgAbout : public QDialog {
+public:
+    explicit TfDlgAbout(QWidget* Parent = nullptr);
+
+protected:
+    void hideEvent(QHideEvent* Event) override;
+
+private:
+    QLabel* Label1 = nullptr;
+    TEmaillabel* Emaillabel1 = nullptr;
+    QPushButton* bbClose = nullptr;
+};

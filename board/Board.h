@@ -1,0 +1,122 @@
+// The board engine: which digits are still possible in every square, the history of entries,
+// the printed puzzle's mark, and what every main and plan square shows. Standard library only.
+//
+// Squares are named by BlockCol (1..3, left to right), BlockRow (1..3, top to bottom) and Cell
+// (1..9 inside the block, in reading order). Table order takes BlockCol outermost, then BlockRow,
+// then Cell. Every operation expects addresses and digits in range; the window only passes squares
+// it found in its own tables and digits it has checked.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace board {
+
+constexpr int SquareCount = 81;
+
+struct Square {
+    int BlockCol;
+    int BlockRow;
+    int Cell;
+    friend bool operator==(const Square&, const Square&) = default;
+};
+
+// 0..80 in table order.
+constexpr int Index(Square S) { return (S.BlockCol - 1) * 27 + (S.BlockRow - 1) * 9 + S.Cell - 1; }
+constexpr Square SquareOf(int Index) { return {Index / 27 + 1, Index / 9 % 3 + 1, Index % 9 + 1}; }
+// Grid column and grid row, 1..9 from the left and from the top.
+constexpr int GridColumn(Square S) { return (S.BlockCol - 1) * 3 + (S.Cell - 1) % 3 + 1; }
+constexpr int GridRow(Square S) { return (S.BlockRow - 1) * 3 + (S.Cell - 1) / 3 + 1; }
+constexpr Square SquareAt(int GridRow, int GridColumn) {
+    return {(GridColumn - 1) / 3 + 1, (GridRow - 1) / 3 + 1,
+            (GridRow - 1) % 3 * 3 + (GridColumn - 1) % 3 + 1};
+}
+
+// Bit d-1 set: digit d is still possible.
+using Candidates = std::uint16_t;
+constexpr Candidates AllCandidates = 0x1FF;
+
+enum class Colour { Black, Red };
+
+struct MainLook {
+    std::string Caption; // "" after set-up, " " once Undo took its digit back, else "1".."9"
+    Colour FontColour;
+    friend bool operator==(const MainLook&, const MainLook&) = default;
+};
+
+struct PlanLook {
+    // The 18-character list of possible digits ("1 2 3 4 5 6 7 8 9 ", a struck digit leaving two
+    // blanks), the single remaining digit alone when Large, or "" for the square placed last.
+    std::string Caption;
+    Colour FontColour;
+    bool Bold;
+    bool Large; // the single-candidate form: one digit, large, centred both ways
+    friend bool operator==(const PlanLook&, const PlanLook&) = default;
+};
+
+struct Entry {
+    Square Where;
+    int Digit;
+};
+
+// The 18-character caption of a set of candidates.
+std::string PlanCaption(Candidates Possible);
+
+class Board {
+public:
+    Board() { SetUp(); }
+
+    // The empty board: every digit possible everywhere, no history, puzzle not set, no marks.
+    void SetUp();
+
+    // Appends the entry and places it when Digit (1..9) is still possible in the square; returns
+    // false and changes nothing when it is struck or the square is filled.
+    bool Enter(Square Where, int Digit);
+
+    // Places Digit in the square: colours it by EntryIndex against the printed puzzle, strikes it
+    // from the square's block, grid column and grid row, and marks the forced squares. Neither
+    // judges the placement nor touches the history.
+    void SetClick(int BlockCol, int BlockRow, int Cell, int Digit, int EntryIndex);
+
+    enum class UndoOutcome {
+        Nothing,     // empty history, puzzle not set
+        ReachedGrid, // the history is down to the printed puzzle; the user is told
+        TookBack,    // the last entry is gone and the rest replayed
+        Emptied,     // the only entry is gone: the board is back to its set-up state
+    };
+    UndoOutcome Undo();
+
+    // Marks the entries so far as the printed puzzle, once; a second call changes nothing.
+    void SetGrid();
+
+    MainLook Main(Square Where) const;
+    PlanLook Plan(Square Where) const;
+
+    int EntryCount() const { return S.EntryCount; }
+    int GridCount() const { return S.GridCount; }
+    bool IsSet() const { return S.Set; }
+    Candidates Possible(Square Where) const { return S.Possible[Index(Where)]; }
+    bool IsPossible(Square Where, int Digit) const {
+        return (Possible(Where) >> (Digit - 1) & 1U) != 0;
+    }
+    // Entry K of the history, 1..EntryCount().
+    const Entry& EntryAt(int K) const { return S.Entries[K - 1]; }
+
+private:
+    void MarkForcedSquares();
+
+    struct State {
+        std::array<Candidates, SquareCount> Possible;
+        std::array<Entry, SquareCount> Entries;
+        int EntryCount;
+        int GridCount;
+        bool Set;
+        std::array<char, SquareCount> MainText; // '\0' empty, ' ' taken back, '1'..'9'
+        std::array<Colour, SquareCount> MainColour;
+        std::array<bool, SquareCount> Marked; // red and bold in the plan grid
+        int PlacedLast;                       // index of the square placed last, -1 for none
+    } S;
+};
+
+} // namespace board

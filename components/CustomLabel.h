@@ -1,0 +1,24 @@
+// A label that reports a click: a press and a release of the left button over the label, the
+// way a push button counts one. Labels take no keyboard focus.
+#pragma once
+
+#include <QLabel>
+#include <functional>
+
+class TCustomLabel : public QLabel {
+public:
+    explicit TCustomLabel(QWidget* Parent = nullptr);
+
+    // Called by Click(); empty: a click does nothing. An exception it throws goes to the
+    // application's error handler.
+    std::function<void(TCustomLabel* Sender)> OnClick;
+
+protected:
+    virtual void Click();
+
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+
+private:
+    bool Pressed = false;
+};

@@ -1,0 +1,58 @@
+#include "Image.h"
+
+#include <QPainter>
+
+TImage::TImage(QWidget* Parent) : QWidget(Parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TImage::EnsurePicture() {
+    if (!Canvas.isNull())
+        return;
+    Canvas = QImage(size(), QImage::Format_RGB32);
+    Canvas.fill(Qt::white);
+}
+
+void TImage::Changed() {
+    SeeThrough = QPixmap();
+    update();
+}
+
+void TImage::Rectangle(int X1, int Y1, int X2, int Y2) {
+    EnsurePicture();
+    QPainter Painter(&Canvas);
+    Painter.fillRect(QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)), Qt::white);
+    Painter.fillRect(QRect(X1, Y1, 1, Y2 - Y1), Qt::black);
+    Painter.fillRect(QRect(X1, Y1, X2 - X1, 1), Qt::black);
+    Painter.fillRect(QRect(X2 - 1, Y1, 1, Y2 - Y1), Qt::black);
+    Painter.fillRect(QRect(X1, Y2 - 1, X2 - X1, 1), Qt::black);
+    Painter.end();
+    Changed();
+}
+
+void TImage::Line(QPoint From, QPoint To, int PenWidth) {
+    EnsurePicture();
+    // Only straight lines are drawn here, filled pixel by pixel so that where a line starts
+    // and stops does not depend on a pen's caps.
+    const int Before = PenWidth / 2;
+    const QRect Covered = From.x() == To.x()
+                              ? QRect(From.x() - Before, From.y(), PenWidth, To.y() - From.y())
+                              : QRect(From.x(), From.y() - Before, To.x() - From.x(), PenWidth);
+    QPainter Painter(&Canvas);
+    Painter.fillRect(Covered, Qt::black);
+    Painter.end();
+    Changed();
+}
+
+void TImage::paintEvent(QPaintEvent* Event) {
+    Q_UNUSED(Event);
+    if (Canvas.isNull())
+        return;
+    if (SeeThrough.isNull()) {
+        SeeThrough = QPixmap::fromImage(Canvas);
+        SeeThrough.setMask(SeeThrough.createMaskFromColor(Qt::white));
+    }
+    QPainter Painter(this);
+    Painter.drawPixmap(0, 0, SeeThrough);
+}

@@ -1,0 +1,13 @@
+#include "LabelTypes.h"
+
+TPBLabel::TPBLabel(QWidget* Parent) : TCustomLabel(Parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(false);
+}
+
+void TPBLabel::SetCaption(const QString& Caption) {
+    setText(Caption);
+    if (AutoSize)
+        adjustSize();
+}

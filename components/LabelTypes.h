@@ -1,0 +1,16 @@
+// TPBLabel: the plain label a form places for text of its own. It sizes itself to its caption,
+// shows it left-aligned on one line and paints no background of its own.
+#pragma once
+
+#include "CustomLabel.h"
+
+class TPBLabel : public TCustomLabel {
+public:
+    explicit TPBLabel(QWidget* Parent = nullptr);
+
+    QString Caption() const { return text(); }
+    // Sets the text and, while AutoSize is on, fits the label to it.
+    void SetCaption(const QString& Caption);
+
+    bool AutoSize = true;
+};

@@ -1,0 +1,38 @@
+// Boards as text a person can read, for tests and benchmarks. A puzzle is 81 characters in
+// reading order (grid row by grid row), '.' for an empty square; white space is skipped.
+#pragma once
+
+#include "Board.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace boardtext {
+
+struct Placement {
+    board::Square Where;
+    int Digit;
+};
+
+// The digits of the puzzle in reading order.
+std::vector<Placement> Parse(std::string_view Puzzle);
+
+// Enters the digits of Puzzle in reading order; returns how many the board refused.
+int EnterPuzzle(board::Board& Board, std::string_view Puzzle);
+
+// Nine lines, one a grid row: the main digits ('.' for none) and then the plan captions.
+std::string Describe(const board::Board& Board);
+
+// Empty when the board keeps its rules; otherwise what is broken.
+std::string InvariantViolation(const board::Board& Board);
+
+// Empty when both boards show the same and hold the same candidates, history length and set
+// state; otherwise the first difference. A main square whose digit was taken back (" ") and an
+// empty one ("") both show nothing and count as equal.
+std::string Difference(const board::Board& A, const board::Board& B);
+
+// A fresh board fed the first Count entries of Board's history, with Board's printed puzzle.
+board::Board Replayed(const board::Board& Board, int Count);
+
+} // namespace boardtext

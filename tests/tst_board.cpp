@@ -1,0 +1,524 @@
+// The board engine on its own: set-up, placing, strikes, the forced-square marks, Undo, Set.
+#include "Board.h"
+#include "BoardText.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace board;
+using boardtext::Describe;
+
+namespace {
+
+const std::string AllDigits = "1 2 3 4 5 6 7 8 9 ";
+
+// A solved grid, in reading order.
+constexpr const char* Solution = "534678912"
+                                 "672195348"
+                                 "198342567"
+                                 "859761423"
+                                 "426853791"
+                                 "713924856"
+                                 "961537284"
+                                 "287419635"
+                                 "345286179";
+
+// The same puzzle with its clues only.
+constexpr const char* Puzzle = "53..7...."
+                               "6..195..."
+                               ".98....6."
+                               "8...6...3"
+                               "4..8.3..1"
+                               "7...2...6"
+                               ".6....28."
+                               "...419..5"
+                               "....8..79";
+
+// The squares a picture marks with 'x', nine rows of nine in reading order.
+std::vector<int> Marked(std::string_view Picture) {
+    std::vector<int> Indices;
+    int Position = 0;
+    for (const char C : Picture) {
+        if (C != 'x' && C != '.')
+            continue;
+        if (C == 'x')
+            Indices.push_back(Index(SquareAt(Position / 9 + 1, Position % 9 + 1)));
+        ++Position;
+    }
+    std::sort(Indices.begin(), Indices.end());
+    return Indices;
+}
+
+QByteArray Shown(const Board& B) { return QByteArray::fromStdString("\n" + Describe(B)); }
+
+} // namespace
+
+class TestBoard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void setUpState();
+    void setUpAfterPlayIsTheSame();
+    void squareArithmetic();
+    void firstPlacement();
+    void strikes_data();
+    void strikes();
+    void hiddenSingle_data();
+    void hiddenSingle();
+    void nakedSingleThatIsAlsoHidden();
+    void markOutlivesItsReason();
+    void squareStruckEmpty();
+    void colourRule_data();
+    void colourRule();
+    void historyFull();
+    void refusedEntryChangesNothing();
+    void solvingThePuzzleShowsItsSingles();
+    void undoStates_data();
+    void undoStates();
+    void undoRebuildsMarks();
+    void setGridOnce();
+    void randomPlay();
+};
+
+void TestBoard::setUpState() {
+    Board B;
+    QCOMPARE(B.EntryCount(), 0);
+    QCOMPARE(B.GridCount(), 0);
+    QVERIFY(!B.IsSet());
+    for (int I = 0; I < SquareCount; ++I) {
+        const Square S = SquareOf(I);
+        for (int D = 1; D <= 9; ++D)
+            QVERIFY(B.IsPossible(S, D));
+        QCOMPARE(B.Main(S), (MainLook{"", Colour::Black}));
+        QCOMPARE(B.Plan(S), (PlanLook{AllDigits, Colour::Black, false, false}));
+    }
+}
+
+void TestBoard::setUpAfterPlayIsTheSame() {
+    Board B;
+    boardtext::EnterPuzzle(B, Puzzle);
+    B.SetGrid();
+    B.Enter(SquareAt(1, 3), 4);
+    B.SetUp();
+    QCOMPARE(boardtext::Difference(B, Board()), std::string());
+}
+
+void TestBoard::squareArithmetic() {
+    // The centre square of the top middle block is grid column 5, grid row 2.
+    QCOMPARE(SquareAt(2, 5), (Square{2, 1, 5}));
+    QCOMPARE(GridColumn({3, 3, 9}), 9);
+    QCOMPARE(GridRow({3, 3, 9}), 9);
+    for (int I = 0; I < SquareCount; ++I)
+        QCOMPARE(Index(SquareOf(I)), I);
+    QCOMPARE(Index({1, 1, 1}), 0);
+    QCOMPARE(Index({1, 2, 1}), 9);
+    QCOMPARE(Index({2, 1, 1}), 27);
+}
+
+void TestBoard::firstPlacement() {
+    Board B;
+    QVERIFY(B.Enter({1, 1, 1}, 5));
+    QCOMPARE(B.EntryCount(), 1);
+    QCOMPARE(B.EntryAt(1).Where, (Square{1, 1, 1}));
+    QCOMPARE(B.EntryAt(1).Digit, 5);
+    QCOMPARE(B.Main({1, 1, 1}), (MainLook{"5", Colour::Black}));
+    const std::vector<int> Struck = Marked("xxxxxxxxx"
+                                           "xxx......"
+                                           "xxx......"
+                                           "x........"
+                                           "x........"
+                                           "x........"
+                                           "x........"
+                                           "x........"
+                                           "x........");
+    for (int I = 0; I < SquareCount; ++I) {
+        const Square S = SquareOf(I);
+        const bool Strike = std::binary_search(Struck.begin(), Struck.end(), I);
+        const PlanLook Plan = B.Plan(S);
+        if (I == 0)
+            QCOMPARE(Plan.Caption, std::string());
+        else if (Strike)
+            QCOMPARE(Plan.Caption, std::string("1 2 3 4   6 7 8 9 "));
+        else
+            QCOMPARE(Plan.Caption, AllDigits);
+        // The first entry forces nothing.
+        QVERIFY2(!Plan.Bold && Plan.FontColour == Colour::Black, Shown(B));
+    }
+    QCOMPARE(B.Possible({1, 1, 1}), Candidates{0});
+}
+
+void TestBoard::strikes_data() {
+    QTest::addColumn<int>("Row");
+    QTest::addColumn<int>("Col");
+    QTest::addColumn<QString>("Picture");
+    QTest::newRow("block (2, 3) centre") << 8 << 5
+                                         << "....x...."
+                                            "....x...."
+                                            "....x...."
+                                            "....x...."
+                                            "....x...."
+                                            "....x...."
+                                            "...xxx..."
+                                            "xxxxxxxxx"
+                                            "...xxx...";
+    QTest::newRow("bottom right") << 9 << 9
+                                  << "........x"
+                                     "........x"
+                                     "........x"
+                                     "........x"
+                                     "........x"
+                                     "........x"
+                                     "......xxx"
+                                     "......xxx"
+                                     "xxxxxxxxx";
+    QTest::newRow("top middle centre") << 2 << 5
+                                       << "...xxx..."
+                                          "xxxxxxxxx"
+                                          "...xxx..."
+                                          "....x...."
+                                          "....x...."
+                                          "....x...."
+                                          "....x...."
+                                          "....x...."
+                                          "....x....";
+}
+
+// Placing a digit strikes it from exactly the 21 squares of its block, grid column and grid
+// row, and strikes every candidate of the placed square.
+void TestBoard::strikes() {
+    QFETCH(int, Row);
+    QFETCH(int, Col);
+    QFETCH(QString, Picture);
+    const std::vector<int> Expected = Marked(Picture.toStdString());
+    QCOMPARE(Expected.size(), std::size_t{21});
+    Board B;
+    const Square Placed = SquareAt(Row, Col);
+    QVERIFY(B.Enter(Placed, 7));
+    for (int I = 0; I < SquareCount; ++I) {
+        const Square S = SquareOf(I);
+        const bool Struck = std::binary_search(Expected.begin(), Expected.end(), I);
+        QCOMPARE(B.IsPossible(S, 7), !Struck);
+        const Candidates Others = S == Placed ? 0 : AllCandidates & ~(1U << 6);
+        QCOMPARE(static_cast<unsigned>(B.Possible(S) & ~(1U << 6)), unsigned{Others});
+    }
+}
+
+void TestBoard::hiddenSingle_data() {
+    QTest::addColumn<QString>("Position");
+    QTest::addColumn<int>("Row");
+    QTest::addColumn<int>("Col");
+    // 1 has one place left in the top left block, four in its grid row and four in its column.
+    QTest::newRow("block alone") << ".2......."
+                                    "...1....."
+                                    "34......."
+                                    "..1......"
+                                    "........."
+                                    "........."
+                                    "........."
+                                    "........."
+                                    "........."
+                                 << 1 << 1;
+    // 1 has one place in grid column 1, three in the top left block and in the top row.
+    QTest::newRow("grid column alone") << "........."
+                                          "...1....."
+                                          "......1.."
+                                          "....1...."
+                                          ".......1."
+                                          "2........"
+                                          ".....1..."
+                                          "........1"
+                                          "3........"
+                                       << 1 << 1;
+    // The same turned over: one place in the top row, three in the block and in column 1.
+    QTest::newRow("grid row alone") << ".....2..3"
+                                       "........."
+                                       "........."
+                                       ".1......."
+                                       "...1....."
+                                       "......1.."
+                                       "..1......"
+                                       "....1...."
+                                       ".......1."
+                                    << 1 << 1;
+}
+
+// The only place for a digit in a unit is drawn red and bold and keeps all its candidates small.
+void TestBoard::hiddenSingle() {
+    QFETCH(QString, Position);
+    QFETCH(int, Row);
+    QFETCH(int, Col);
+    Board B;
+    QCOMPARE(boardtext::EnterPuzzle(B, Position.toStdString()), 0);
+    const Square S = SquareAt(Row, Col);
+    const PlanLook Plan = B.Plan(S);
+    QVERIFY2(Plan.Bold && Plan.FontColour == Colour::Red, Shown(B));
+    QVERIFY(!Plan.Large);
+    QVERIFY(B.IsPossible(S, 1));
+    QCOMPARE(Plan.Caption, PlanCaption(B.Possible(S)));
+    QVERIFY(Plan.Caption.size() == 18);
+}
+
+void TestBoard::nakedSingleThatIsAlsoHidden() {
+    Board B;
+    QCOMPARE(boardtext::EnterPuzzle(B, ".12345689"), 0);
+    QCOMPARE(B.Plan({1, 1, 1}), (PlanLook{"7", Colour::Red, true, true}));
+}
+
+void TestBoard::markOutlivesItsReason() {
+    Board B;
+    boardtext::EnterPuzzle(B, "........."
+                              "...1....."
+                              "......1.."
+                              "....1...."
+                              ".......1."
+                              "2........"
+                              ".....1..."
+                              "........1"
+                              "3........");
+    QVERIFY(B.Plan({1, 1, 1}).Bold);
+    // 1 in the next square of the row strikes it from (1, 1, 1), which is no longer forced.
+    QVERIFY(B.Enter(SquareAt(1, 2), 1));
+    QVERIFY(!B.IsPossible({1, 1, 1}, 1));
+    const PlanLook Plan = B.Plan({1, 1, 1});
+    QVERIFY(Plan.Bold);
+    QCOMPARE(Plan.FontColour, Colour::Red);
+    QCOMPARE(Plan.Caption, std::string("      4 5 6 7 8 9 "));
+}
+
+// Eliminations alone leave the top left square without a candidate: it shows nothing and
+// refuses every digit. On the way it was a single candidate, so it stays marked.
+void TestBoard::squareStruckEmpty() {
+    Board B;
+    QCOMPARE(boardtext::EnterPuzzle(B, ".1234...."
+                                       "59......."
+                                       "6........"
+                                       "7........"
+                                       "8........"),
+             0);
+    const PlanLook Plan = B.Plan({1, 1, 1});
+    QCOMPARE(Plan.Caption, std::string(18, ' '));
+    QVERIFY(!Plan.Large);
+    QVERIFY(Plan.Bold);
+    for (int D = 1; D <= 9; ++D)
+        QVERIFY(!B.Enter({1, 1, 1}, D));
+    QCOMPARE(B.EntryCount(), 9);
+    QCOMPARE(B.Main({1, 1, 1}).Caption, std::string());
+}
+
+void TestBoard::colourRule_data() {
+    QTest::addColumn<int>("SetAfter"); // entries before Set Sudoku; -1: never set
+    QTest::addColumn<QString>("Colours");
+    QTest::newRow("never set") << -1 << "bbbbbbb";
+    QTest::newRow("set after five") << 5 << "bbbbbrr";
+    QTest::newRow("set on an empty board") << 0 << "rrrrrrr";
+    QTest::newRow("set after all") << 7 << "bbbbbbb";
+}
+
+void TestBoard::colourRule() {
+    QFETCH(int, SetAfter);
+    QFETCH(QString, Colours);
+    Board B;
+    const auto Placements = boardtext::Parse(Puzzle);
+    for (int K = 0; K < Colours.size(); ++K) {
+        if (K == SetAfter)
+            B.SetGrid();
+        QVERIFY(B.Enter(Placements[K].Where, Placements[K].Digit));
+    }
+    if (SetAfter == Colours.size())
+        B.SetGrid();
+    for (int K = 0; K < Colours.size(); ++K)
+        QCOMPARE(B.Main(Placements[K].Where).FontColour,
+                 Colours[K] == QLatin1Char('r') ? Colour::Red : Colour::Black);
+    // The engine's own SetClick follows the same rule, by EntryIndex alone.
+    if (B.IsSet()) {
+        B.SetClick(1, 3, 9, 9, B.GridCount());
+        QCOMPARE(B.Main({1, 3, 9}).FontColour, Colour::Black);
+        B.SetClick(1, 3, 9, 9, B.GridCount() + 1);
+        QCOMPARE(B.Main({1, 3, 9}).FontColour, Colour::Red);
+    }
+}
+
+void TestBoard::historyFull() {
+    Board B;
+    QCOMPARE(boardtext::EnterPuzzle(B, Solution), 0);
+    QCOMPARE(B.EntryCount(), 81);
+    QCOMPARE(boardtext::InvariantViolation(B), std::string());
+    for (int I = 0; I < SquareCount; ++I)
+        for (int D = 1; D <= 9; ++D)
+            QVERIFY(!B.Enter(SquareOf(I), D));
+    QCOMPARE(B.EntryCount(), 81);
+}
+
+void TestBoard::refusedEntryChangesNothing() {
+    Board B;
+    boardtext::EnterPuzzle(B, Puzzle);
+    const Board Before = B;
+    QVERIFY(!B.Enter(SquareAt(1, 1), 5)); // filled
+    QVERIFY(!B.Enter(SquareAt(1, 3), 5)); // 5 stands in its row
+    QVERIFY(!B.Enter(SquareAt(1, 3), 0));
+    QVERIFY(!B.Enter(SquareAt(1, 3), 10));
+    QCOMPARE(boardtext::Difference(B, Before), std::string());
+}
+
+// The clues of a real puzzle: the squares a person solving it on paper finds forced.
+void TestBoard::solvingThePuzzleShowsItsSingles() {
+    Board B;
+    QCOMPARE(boardtext::EnterPuzzle(B, Puzzle), 0);
+    QCOMPARE(boardtext::InvariantViolation(B), std::string());
+    // Row 5, column 5 can only hold 5: its row holds 4, 8, 3, 1, its column 7, 9, 6, 2, 1, 8
+    // and its block 6, 8, 3, 2.
+    const PlanLook Centre = B.Plan(SquareAt(5, 5));
+    QVERIFY2(Centre.Large && Centre.Caption == "5", Shown(B));
+    // Every square the engine shows large has exactly that candidate in the solution.
+    int Singles = 0;
+    for (int I = 0; I < SquareCount; ++I) {
+        const Square S = SquareOf(I);
+        const PlanLook Plan = B.Plan(S);
+        if (!Plan.Large)
+            continue;
+        ++Singles;
+        const int Row = GridRow(S);
+        const int Col = GridColumn(S);
+        QCOMPARE(Plan.Caption[0], Solution[(Row - 1) * 9 + Col - 1]);
+    }
+    QVERIFY(Singles > 0);
+}
+
+void TestBoard::undoStates_data() {
+    QTest::addColumn<int>("Before");   // entries made before Set Sudoku; -1: not set
+    QTest::addColumn<int>("After");    // entries made after it
+    QTest::addColumn<int>("Outcome");  // Board::UndoOutcome
+    QTest::addColumn<int>("Entries");  // entry count afterwards
+    QTest::addColumn<bool>("StaysSet");
+    using O = Board::UndoOutcome;
+    QTest::newRow("not set, empty") << -1 << 0 << int(O::Nothing) << 0 << false;
+    QTest::newRow("not set, two entries") << -1 << 2 << int(O::TookBack) << 1 << false;
+    QTest::newRow("not set, one entry") << -1 << 1 << int(O::Emptied) << 0 << false;
+    QTest::newRow("set, at the grid") << 3 << 0 << int(O::ReachedGrid) << 3 << true;
+    QTest::newRow("set on empty, at the grid") << 0 << 0 << int(O::ReachedGrid) << 0 << true;
+    QTest::newRow("set, above the grid") << 3 << 2 << int(O::TookBack) << 4 << true;
+    QTest::newRow("set on empty, one entry") << 0 << 1 << int(O::Emptied) << 0 << false;
+    QTest::newRow("set on empty, two entries") << 0 << 2 << int(O::TookBack) << 1 << true;
+}
+
+void TestBoard::undoStates() {
+    QFETCH(int, Before);
+    QFETCH(int, After);
+    QFETCH(int, Outcome);
+    QFETCH(int, Entries);
+    QFETCH(bool, StaysSet);
+    Board B;
+    const auto Placements = boardtext::Parse(Puzzle);
+    int K = 0;
+    for (; K < std::max(Before, 0); ++K)
+        B.Enter(Placements[K].Where, Placements[K].Digit);
+    if (Before >= 0)
+        B.SetGrid();
+    for (int Stop = K + After; K < Stop; ++K)
+        B.Enter(Placements[K].Where, Placements[K].Digit);
+    const Board Start = B;
+
+    QCOMPARE(int(B.Undo()), Outcome);
+    QCOMPARE(B.EntryCount(), Entries);
+    QCOMPARE(B.IsSet(), StaysSet);
+    QCOMPARE(boardtext::InvariantViolation(B), std::string());
+    switch (Board::UndoOutcome(Outcome)) {
+    case Board::UndoOutcome::Nothing:
+    case Board::UndoOutcome::ReachedGrid:
+        QCOMPARE(boardtext::Difference(B, Start), std::string());
+        break;
+    case Board::UndoOutcome::Emptied:
+        QCOMPARE(boardtext::Difference(B, Board()), std::string());
+        QCOMPARE(B.Main(Placements[0].Where).Caption, std::string());
+        break;
+    case Board::UndoOutcome::TookBack:
+        QCOMPARE(boardtext::Difference(B, boardtext::Replayed(B, B.EntryCount())),
+                 std::string());
+        QCOMPARE(B.Main(Placements[K - 1].Where).Caption, std::string(" "));
+        break;
+    }
+}
+
+void TestBoard::undoRebuildsMarks() {
+    // The 3 in the bottom left square makes (1, 1, 1) the only place for 1 in grid column 1.
+    const std::string Position = "........."
+                                 "...1....."
+                                 "......1.."
+                                 "....1...."
+                                 ".......1."
+                                 "2........"
+                                 ".....1..."
+                                 "........1"
+                                 "3........";
+    Board B;
+    boardtext::EnterPuzzle(B, Position);
+    QVERIFY(B.Plan({1, 1, 1}).Bold);
+    B.Enter(SquareAt(1, 2), 1); // (1, 1, 1) is no longer forced
+    B.Enter(SquareAt(9, 9), 5);
+    // The replay makes the mark again on its way, though the square is not forced at its end.
+    QCOMPARE(B.Undo(), Board::UndoOutcome::TookBack);
+    QVERIFY(!B.IsPossible({1, 1, 1}, 1));
+    QVERIFY2(B.Plan({1, 1, 1}).Bold, Shown(B));
+    QCOMPARE(B.Undo(), Board::UndoOutcome::TookBack); // the 1 beside it
+    QVERIFY(B.Plan({1, 1, 1}).Bold);
+    // Without the 3 that made it, the mark is gone.
+    QCOMPARE(B.Undo(), Board::UndoOutcome::TookBack);
+    QVERIFY2(!B.Plan({1, 1, 1}).Bold, Shown(B));
+    QCOMPARE(B.Plan({1, 1, 1}).FontColour, Colour::Black);
+    // The square of an undone entry takes an entry again, at the same place in the history.
+    QVERIFY(B.Enter(SquareAt(9, 1), 4));
+    QCOMPARE(B.EntryCount(), 8);
+    QCOMPARE(B.EntryAt(8).Where, SquareAt(9, 1));
+}
+
+void TestBoard::setGridOnce() {
+    Board B;
+    B.Enter(SquareAt(1, 1), 5);
+    B.SetGrid();
+    B.Enter(SquareAt(1, 2), 3);
+    B.SetGrid();
+    QCOMPARE(B.GridCount(), 1);
+    QCOMPARE(B.Undo(), Board::UndoOutcome::TookBack);
+    QCOMPARE(B.Undo(), Board::UndoOutcome::ReachedGrid);
+    QCOMPARE(B.EntryCount(), 1);
+}
+
+// Long random sequences of entries, Undo, Set and Clear: the rules hold after every step, flags
+// only fall between rebuilds, and Undo leaves what entering the remaining history would.
+void TestBoard::randomPlay() {
+    const quint32 Seed = qEnvironmentVariableIsSet("VINTREL_SEED")
+                             ? quint32(qEnvironmentVariableIntValue("VINTREL_SEED"))
+                             : QRandomGenerator::global()->generate();
+    QRandomGenerator Random(Seed);
+    const QByteArray Where = "seed " + QByteArray::number(Seed);
+    Board B;
+    for (int Step = 0; Step < 20000; ++Step) {
+        const Board Before = B;
+        const int Action = Random.bounded(100);
+        bool Rebuilt = false;
+        if (Action < 80) {
+            B.Enter(SquareOf(Random.bounded(SquareCount)), Random.bounded(1, 10));
+        } else if (Action < 94) {
+            const Board::UndoOutcome Outcome = B.Undo();
+            Rebuilt = true;
+            if (Outcome == Board::UndoOutcome::TookBack)
+                QVERIFY2(boardtext::Difference(B, boardtext::Replayed(B, B.EntryCount())).empty(),
+                         Where);
+            else if (Outcome != Board::UndoOutcome::Emptied)
+                QVERIFY2(boardtext::Difference(B, Before).empty(), Where);
+        } else if (Action < 98) {
+            B.SetGrid();
+        } else {
+            B.SetUp();
+            Rebuilt = true;
+        }
+        const std::string Broken = boardtext::InvariantViolation(B);
+        QVERIFY2(Broken.empty(), Where + ": " + QByteArray::fromStdString(Broken));
+        if (!Rebuilt)
+            for (int I = 0; I < SquareCount; ++I)
+                QVERIFY2((B.Possible(SquareOf(I)) & ~Before.Possible(SquareOf(I))) == 0, Where);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestBoard)
+#include "tst_board.moc"
