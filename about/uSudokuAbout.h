@@ -9,6 +9,8 @@ class QPushButton;
 class TEmaillabel;
 
 class TfDlgAbout : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TfDlgAbout(QWidget* Parent = nullptr);
 

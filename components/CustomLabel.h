@@ -6,6 +6,8 @@
 #include <functional>
 
 class TCustomLabel : public QLabel {
+    Q_OBJECT
+
 public:
     explicit TCustomLabel(QWidget* Parent = nullptr);
 

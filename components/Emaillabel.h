@@ -5,6 +5,8 @@
 #include "LabelTypes.h"
 
 class TEmaillabel : public TPBLabel {
+    Q_OBJECT
+
 public:
     explicit TEmaillabel(QWidget* Parent = nullptr);
 

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 class TImage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TImage(QWidget* Parent = nullptr);
 

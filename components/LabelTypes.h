@@ -5,6 +5,8 @@
 #include "CustomLabel.h"
 
 class TPBLabel : public TCustomLabel {
+    Q_OBJECT
+
 public:
     explicit TPBLabel(QWidget* Parent = nullptr);
 

@@ -7,6 +7,8 @@
 #include <QFrame>
 
 class TPanel : public QFrame {
+    Q_OBJECT
+
 public:
     enum class TBevel { None, Lowered };
 

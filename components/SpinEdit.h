@@ -11,6 +11,8 @@
 std::optional<int> IntegerOf(const QString& Text);
 
 class TSpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+
 public:
     explicit TSpinEdit(QWidget* Parent = nullptr);
 

@@ -18,6 +18,8 @@ class TPanel;
 class TSpinEdit;
 
 class TfSudoku : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TfSudoku(QWidget* Parent = nullptr);
 
