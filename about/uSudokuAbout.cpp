@@ -21,7 +21,8 @@ QFont DialogFont() {
 
 } // namespace
 
-TfDlgAbout::TfDlgAbout(QWidget* Parent) : QDialog(Parent) {
+TfDlgAbout::TfDlgAbout(QWidget* Parent)
+    : QDialog(Parent) {
     setObjectName(QStringLiteral("fDlgAbout"));
     setWindowTitle(QStringLiteral("About Vintrel"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -23,11 +23,19 @@ struct Square {
 };
 
 // 0..80 in table order.
-constexpr int Index(Square S) { return (S.BlockCol - 1) * 27 + (S.BlockRow - 1) * 9 + S.Cell - 1; }
-constexpr Square SquareOf(int Index) { return {Index / 27 + 1, Index / 9 % 3 + 1, Index % 9 + 1}; }
+constexpr int Index(Square S) {
+    return (S.BlockCol - 1) * 27 + (S.BlockRow - 1) * 9 + S.Cell - 1;
+}
+constexpr Square SquareOf(int Index) {
+    return {Index / 27 + 1, Index / 9 % 3 + 1, Index % 9 + 1};
+}
 // Grid column and grid row, 1..9 from the left and from the top.
-constexpr int GridColumn(Square S) { return (S.BlockCol - 1) * 3 + (S.Cell - 1) % 3 + 1; }
-constexpr int GridRow(Square S) { return (S.BlockRow - 1) * 3 + (S.Cell - 1) / 3 + 1; }
+constexpr int GridColumn(Square S) {
+    return (S.BlockCol - 1) * 3 + (S.Cell - 1) % 3 + 1;
+}
+constexpr int GridRow(Square S) {
+    return (S.BlockRow - 1) * 3 + (S.Cell - 1) / 3 + 1;
+}
 constexpr Square SquareAt(int GridRow, int GridColumn) {
     return {(GridColumn - 1) / 3 + 1, (GridRow - 1) / 3 + 1,
             (GridRow - 1) % 3 * 3 + (GridColumn - 1) % 3 + 1};

@@ -4,7 +4,10 @@
 
 #include <QMouseEvent>
 
-TCustomLabel::TCustomLabel(QWidget* Parent) : QLabel(Parent) { setFocusPolicy(Qt::NoFocus); }
+TCustomLabel::TCustomLabel(QWidget* Parent)
+    : QLabel(Parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void TCustomLabel::Click() {
     if (OnClick)

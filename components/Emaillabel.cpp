@@ -20,7 +20,8 @@ QString Trimmed(const QString& Text) {
 
 } // namespace
 
-TEmaillabel::TEmaillabel(QWidget* Parent) : TPBLabel(Parent) {
+TEmaillabel::TEmaillabel(QWidget* Parent)
+    : TPBLabel(Parent) {
     QPalette P = palette();
     P.setColor(QPalette::WindowText, Qt::blue);
     setPalette(P);

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-TImage::TImage(QWidget* Parent) : QWidget(Parent) {
+TImage::TImage(QWidget* Parent)
+    : QWidget(Parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

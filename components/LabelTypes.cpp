@@ -1,6 +1,7 @@
 #include "LabelTypes.h"
 
-TPBLabel::TPBLabel(QWidget* Parent) : TCustomLabel(Parent) {
+TPBLabel::TPBLabel(QWidget* Parent)
+    : TCustomLabel(Parent) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(false);

@@ -1,6 +1,7 @@
 #include "Panel.h"
 
-TPanel::TPanel(QWidget* Parent) : QFrame(Parent) {
+TPanel::TPanel(QWidget* Parent)
+    : QFrame(Parent) {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
     SetBevelInner(TBevel::Lowered);

@@ -28,20 +28,25 @@ std::optional<int> IntegerOf(const QString& Text) {
     return static_cast<int>(Number);
 }
 
-TSpinEdit::TSpinEdit(QWidget* Parent) : QAbstractSpinBox(Parent) {
+TSpinEdit::TSpinEdit(QWidget* Parent)
+    : QAbstractSpinBox(Parent) {
     setFocusPolicy(Qt::StrongFocus);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     lineEdit()->setMaxLength(MaxLength);
     SetValue(MinValue);
 }
 
-int TSpinEdit::Value() const { return IntegerOf(Text()).value_or(MinValue); }
+int TSpinEdit::Value() const {
+    return IntegerOf(Text()).value_or(MinValue);
+}
 
 void TSpinEdit::SetValue(int NewValue) {
     SetText(QString::number(std::clamp(NewValue, MinValue, MaxValue)));
 }
 
-QString TSpinEdit::Text() const { return lineEdit()->text(); }
+QString TSpinEdit::Text() const {
+    return lineEdit()->text();
+}
 
 void TSpinEdit::SetText(const QString& NewText) {
     lineEdit()->setText(NewText);
@@ -69,7 +74,9 @@ QValidator::State TSpinEdit::validate(QString& Input, int& Pos) const {
                : QValidator::Invalid;
 }
 
-void TSpinEdit::fixup(QString& Input) const { Q_UNUSED(Input); }
+void TSpinEdit::fixup(QString& Input) const {
+    Q_UNUSED(Input);
+}
 
 void TSpinEdit::stepBy(int Steps) {
     SetValue(Value() + Steps);

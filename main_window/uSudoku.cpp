@@ -27,7 +27,9 @@ QFont Font(const char* Family, int PixelSize, bool Bold) {
     return F;
 }
 
-QColor ColourOf(board::Colour C) { return C == board::Colour::Red ? Red : QColor(Qt::black); }
+QColor ColourOf(board::Colour C) {
+    return C == board::Colour::Red ? Red : QColor(Qt::black);
+}
 
 void SetColour(QWidget* Widget, QPalette::ColorRole Role, const QColor& Colour) {
     if (Widget->palette().color(Role) == Colour)
@@ -92,7 +94,8 @@ TCustomLabel* MakeSquare(QWidget* Parent, const QString& Name) {
 
 } // namespace
 
-TfSudoku::TfSudoku(QWidget* Parent) : QWidget(Parent) {
+TfSudoku::TfSudoku(QWidget* Parent)
+    : QWidget(Parent) {
     CreateControls();
     FormCreate();
 }
@@ -136,8 +139,8 @@ void TfSudoku::CreateControls() {
     Image2->setObjectName(QStringLiteral("Image2"));
     Panel2->SetClientChild(Image2);
     for (int N = 1; N <= board::SquareCount; ++N)
-        DeclaredPlan[N - 1] = MakeSquare(
-            Panel2, N == 1 ? QStringLiteral("lPlan") : QStringLiteral("Label%1").arg(N + 81));
+        DeclaredPlan[N - 1] = MakeSquare(Panel2, N == 1 ? QStringLiteral("lPlan")
+                                                        : QStringLiteral("Label%1").arg(N + 81));
     lPlan = DeclaredPlan[0];
     lPlan->setFont(Font("Courier New", 11, false));
 
@@ -214,8 +217,7 @@ void TfSudoku::SetUpScreen() {
     for (int I = 0; I < board::SquareCount; ++I) {
         const board::Square Where = board::SquareOf(I);
         const QRect Place(Margin + CellWidth * (board::GridColumn(Where) - 1),
-                          Margin + CellHeight * (board::GridRow(Where) - 1), CellWidth,
-                          CellHeight);
+                          Margin + CellHeight * (board::GridRow(Where) - 1), CellWidth, CellHeight);
         TCustomLabel* Main = MainLabels[I];
         Main->OnClick = lMain->OnClick;
         Main->setWordWrap(true);
@@ -269,8 +271,7 @@ void TfSudoku::DrawBoard() {
         SetColour(PlanLabel, QPalette::WindowText, ColourOf(Plan.FontColour));
         SetText(PlanLabel, PlanText(Plan));
     }
-    SetColour(bbSetGrid, QPalette::ButtonText,
-              Engine.IsSet() ? Red : QColor(Qt::black));
+    SetColour(bbSetGrid, QPalette::ButtonText, Engine.IsSet() ? Red : QColor(Qt::black));
 }
 
 void TfSudoku::NumberBoxReady() {
@@ -283,8 +284,7 @@ void TfSudoku::lMainClick(TCustomLabel* Sender) {
         const auto Found = std::find(MainLabels.cbegin(), MainLabels.cend(), Sender);
         if (Found == MainLabels.cend())
             return;
-        const board::Square Where =
-            board::SquareOf(static_cast<int>(Found - MainLabels.cbegin()));
+        const board::Square Where = board::SquareOf(static_cast<int>(Found - MainLabels.cbegin()));
         const int Value = SpinEdit1->Value();
         if (Value < TSpinEdit::MinValue || Value > TSpinEdit::MaxValue)
             return;
@@ -324,7 +324,9 @@ void TfSudoku::bbSetGridClick() {
     DrawBoard();
 }
 
-void TfSudoku::bbResetClick() { SetUpScreen(); }
+void TfSudoku::bbResetClick() {
+    SetUpScreen();
+}
 
 void TfSudoku::bbAboutClick() {
     if (AboutDialog)

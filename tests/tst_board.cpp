@@ -49,7 +49,9 @@ std::vector<int> Marked(std::string_view Picture) {
     return Indices;
 }
 
-QByteArray Shown(const Board& B) { return QByteArray::fromStdString("\n" + Describe(B)); }
+QByteArray Shown(const Board& B) {
+    return QByteArray::fromStdString("\n" + Describe(B));
+}
 
 } // namespace
 
@@ -385,10 +387,10 @@ void TestBoard::solvingThePuzzleShowsItsSingles() {
 }
 
 void TestBoard::undoStates_data() {
-    QTest::addColumn<int>("Before");   // entries made before Set Sudoku; -1: not set
-    QTest::addColumn<int>("After");    // entries made after it
-    QTest::addColumn<int>("Outcome");  // Board::UndoOutcome
-    QTest::addColumn<int>("Entries");  // entry count afterwards
+    QTest::addColumn<int>("Before");  // entries made before Set Sudoku; -1: not set
+    QTest::addColumn<int>("After");   // entries made after it
+    QTest::addColumn<int>("Outcome"); // Board::UndoOutcome
+    QTest::addColumn<int>("Entries"); // entry count afterwards
     QTest::addColumn<bool>("StaysSet");
     using O = Board::UndoOutcome;
     QTest::newRow("not set, empty") << -1 << 0 << int(O::Nothing) << 0 << false;
@@ -432,8 +434,7 @@ void TestBoard::undoStates() {
         QCOMPARE(B.Main(Placements[0].Where).Caption, std::string());
         break;
     case Board::UndoOutcome::TookBack:
-        QCOMPARE(boardtext::Difference(B, boardtext::Replayed(B, B.EntryCount())),
-                 std::string());
+        QCOMPARE(boardtext::Difference(B, boardtext::Replayed(B, B.EntryCount())), std::string());
         QCOMPARE(B.Main(Placements[K - 1].Where).Caption, std::string(" "));
         break;
     }

@@ -14,7 +14,9 @@ namespace {
 
 const QString FullPlan = QStringLiteral("1 2 3\n4 5 6\n7 8 9");
 
-QColor Pixel(const QImage& Image, int X, int Y) { return Image.pixelColor(X, Y); }
+QColor Pixel(const QImage& Image, int X, int Y) {
+    return Image.pixelColor(X, Y);
+}
 
 } // namespace
 
@@ -100,8 +102,7 @@ void TestMainWindow::controls_data() {
                               << true << "";
     QTest::newRow("Panel1") << "Panel1" << QRect(5, 25, 372, 372) << "" << 16 << true << "";
     QTest::newRow("Panel2") << "Panel2" << QRect(390, 25, 372, 372) << "" << 16 << true << "";
-    QTest::newRow("SpinEdit1") << "SpinEdit1" << QRect(180, 405, 51, 32) << "1" << 19 << true
-                               << "";
+    QTest::newRow("SpinEdit1") << "SpinEdit1" << QRect(180, 405, 51, 32) << "1" << 19 << true << "";
     QTest::newRow("Label82") << "Label82" << QRect(235, 405, 146, 26)
                              << "Set the number to be entered and click a square." << 11 << false
                              << "";
@@ -140,7 +141,8 @@ void TestMainWindow::controls() {
                  Qt::AlignHCenter);
     // The label before the number box fits its text.
     QCOMPARE(P->Find("Label1")->pos(), QPoint(5, 410));
-    QCOMPARE(qobject_cast<QLabel*>(P->Find("Label1"))->text(), QStringLiteral("Number to be entered:"));
+    QCOMPARE(qobject_cast<QLabel*>(P->Find("Label1"))->text(),
+             QStringLiteral("Number to be entered:"));
 }
 
 void TestMainWindow::labelBinding() {
@@ -244,8 +246,7 @@ void TestMainWindow::planArrangement() {
     const int CharWidth = Plan->fontMetrics().horizontalAdvance(QLatin1Char('1'));
     QCOMPARE(After.copy(2 * CharWidth, 0, 3 * CharWidth, LineHeight),
              Before.copy(2 * CharWidth, 0, 3 * CharWidth, LineHeight));
-    QVERIFY(After.copy(0, 0, CharWidth, LineHeight) !=
-            Before.copy(0, 0, CharWidth, LineHeight));
+    QVERIFY(After.copy(0, 0, CharWidth, LineHeight) != Before.copy(0, 0, CharWidth, LineHeight));
 }
 
 void TestMainWindow::tabOrder() {
@@ -288,8 +289,8 @@ void TestMainWindow::boardSurvivesModalsAndActivation() {
     EnterDigit(*P, {3, 3, 9}, 4);
     const board::Board Before = P->fSudoku.Sudoku();
 
-    const QList<SeenBox> About =
-        WithBoxesClosed([&] { QTest::mouseClick(P->Find<QPushButton>("bbAbout"), Qt::LeftButton); });
+    const QList<SeenBox> About = WithBoxesClosed(
+        [&] { QTest::mouseClick(P->Find<QPushButton>("bbAbout"), Qt::LeftButton); });
     QCOMPARE(About.size(), 1);
     TypeNumber(*P, QString());
     WithBoxesClosed([&] { ClickSquare(*P, {2, 2, 5}); });
@@ -315,21 +316,47 @@ void TestMainWindow::numberBox_data() {
     QTest::addColumn<QString>("Keys"); // typed at the end of the text; ^ Up, v Down, E Enter
     QTest::addColumn<QString>("Result");
     QTest::addColumn<int>("Value");
-    QTest::newRow("up") << "4" << "^" << "5" << 5;
-    QTest::newRow("up stops at 9") << "8" << "^^^" << "9" << 9;
-    QTest::newRow("down stops at 1") << "2" << "vvv" << "1" << 1;
-    QTest::newRow("up from empty") << "" << "^" << "2" << 2;
-    QTest::newRow("up from 0") << "0" << "^" << "1" << 1;
-    QTest::newRow("a letter is refused") << "" << "a" << "" << 1;
-    QTest::newRow("a blank is refused") << "" << " " << "" << 1;
-    QTest::newRow("one character only") << "3" << "4" << "3" << 3;
-    QTest::newRow("a digit") << "" << "7" << "7" << 7;
-    QTest::newRow("zero") << "" << "0" << "0" << 0;
-    QTest::newRow("plus") << "" << "+" << "+" << 1;
-    QTest::newRow("minus") << "" << "-" << "-" << 1;
-    QTest::newRow("decimal separator") << "" << QLocale().decimalPoint() << QLocale().decimalPoint()
-                                       << 1;
-    QTest::newRow("enter is refused") << "6" << "E" << "6" << 6;
+    QTest::newRow("up") << "4"
+                        << "^"
+                        << "5" << 5;
+    QTest::newRow("up stops at 9") << "8"
+                                   << "^^^"
+                                   << "9" << 9;
+    QTest::newRow("down stops at 1") << "2"
+                                     << "vvv"
+                                     << "1" << 1;
+    QTest::newRow("up from empty") << ""
+                                   << "^"
+                                   << "2" << 2;
+    QTest::newRow("up from 0") << "0"
+                               << "^"
+                               << "1" << 1;
+    QTest::newRow("a letter is refused") << ""
+                                         << "a"
+                                         << "" << 1;
+    QTest::newRow("a blank is refused") << ""
+                                        << " "
+                                        << "" << 1;
+    QTest::newRow("one character only") << "3"
+                                        << "4"
+                                        << "3" << 3;
+    QTest::newRow("a digit") << ""
+                             << "7"
+                             << "7" << 7;
+    QTest::newRow("zero") << ""
+                          << "0"
+                          << "0" << 0;
+    QTest::newRow("plus") << ""
+                          << "+"
+                          << "+" << 1;
+    QTest::newRow("minus") << ""
+                           << "-"
+                           << "-" << 1;
+    QTest::newRow("decimal separator")
+        << "" << QLocale().decimalPoint() << QLocale().decimalPoint() << 1;
+    QTest::newRow("enter is refused") << "6"
+                                      << "E"
+                                      << "6" << 6;
 }
 
 void TestMainWindow::numberBox() {
@@ -395,12 +422,18 @@ void TestMainWindow::clickPlacesAndDraws() {
 void TestMainWindow::clicksThatDoNothing_data() {
     QTest::addColumn<QString>("Number");
     QTest::addColumn<QString>("Target");
-    QTest::newRow("zero") << "0" << "main";
-    QTest::newRow("struck digit") << "5" << "main";
-    QTest::newRow("filled square") << "3" << "filled";
-    QTest::newRow("plan square") << "2" << "plan";
-    QTest::newRow("main panel") << "2" << "Panel1";
-    QTest::newRow("plan image") << "2" << "Image2";
+    QTest::newRow("zero") << "0"
+                          << "main";
+    QTest::newRow("struck digit") << "5"
+                                  << "main";
+    QTest::newRow("filled square") << "3"
+                                   << "filled";
+    QTest::newRow("plan square") << "2"
+                                 << "plan";
+    QTest::newRow("main panel") << "2"
+                                << "Panel1";
+    QTest::newRow("plan image") << "2"
+                                << "Image2";
 }
 
 void TestMainWindow::clicksThatDoNothing() {
@@ -413,7 +446,8 @@ void TestMainWindow::clicksThatDoNothing() {
                       : Target == "filled" ? P->Main({1, 1, 1})
                       : Target == "plan"   ? P->Plan({1, 1, 2})
                                            : P->Find(qPrintable(Target));
-    const QList<SeenBox> Boxes = WithBoxesClosed([&] { QTest::mouseClick(Widget, Qt::LeftButton); });
+    const QList<SeenBox> Boxes =
+        WithBoxesClosed([&] { QTest::mouseClick(Widget, Qt::LeftButton); });
     QCOMPARE(Boxes.size(), 0);
     QCOMPARE(boardtext::Difference(P->fSudoku.Sudoku(), Before), std::string());
     QCOMPARE(LabelsDiffer(*P), QString());
@@ -422,11 +456,15 @@ void TestMainWindow::clicksThatDoNothing() {
 void TestMainWindow::conversionError_data() {
     QTest::addColumn<QString>("Number");
     QTest::addColumn<QString>("Message");
-    QTest::newRow("empty") << "" << "'' is not a valid integer value.";
-    QTest::newRow("plus") << "+" << "'+' is not a valid integer value.";
-    QTest::newRow("minus") << "-" << "'-' is not a valid integer value.";
+    QTest::newRow("empty") << ""
+                           << "'' is not a valid integer value.";
+    QTest::newRow("plus") << "+"
+                          << "'+' is not a valid integer value.";
+    QTest::newRow("minus") << "-"
+                           << "'-' is not a valid integer value.";
     QTest::newRow("separator") << QLocale().decimalPoint()
-                               << "'" + QLocale().decimalPoint() + "' is not a valid integer value.";
+                               << "'" + QLocale().decimalPoint() +
+                                      "' is not a valid integer value.";
 }
 
 void TestMainWindow::conversionError() {
@@ -492,8 +530,9 @@ void TestMainWindow::undoSetScenario() {
         QCOMPARE(P->fSudoku.Sudoku().EntryCount(), K);
         QCOMPARE(P->Main(Placements[K].Where)->text(), QStringLiteral(" "));
         QCOMPARE(LabelsDiffer(*P), QString());
-        QCOMPARE(boardtext::Difference(P->fSudoku.Sudoku(), boardtext::Replayed(P->fSudoku.Sudoku(), K)),
-                 std::string());
+        QCOMPARE(
+            boardtext::Difference(P->fSudoku.Sudoku(), boardtext::Replayed(P->fSudoku.Sudoku(), K)),
+            std::string());
     }
     const QList<SeenBox> Boxes = WithBoxesClosed([&] { QTest::mouseClick(Undo, Qt::LeftButton); });
     QCOMPARE(Boxes.size(), 1);
@@ -538,8 +577,9 @@ void TestMainWindow::clearWhileSet() {
     QCOMPARE(P->NumberEdit()->text(), QStringLiteral("1"));
     QCOMPARE(P->NumberEdit()->selectedText(), QStringLiteral("1"));
     QVERIFY(P->NumberEdit()->hasFocus());
-    QCOMPARE(WithBoxesClosed([&] { QTest::mouseClick(P->Find<QPushButton>("bbUndo"), Qt::LeftButton); })
-                 .size(),
+    QCOMPARE(WithBoxesClosed([&] {
+                 QTest::mouseClick(P->Find<QPushButton>("bbUndo"), Qt::LeftButton);
+             }).size(),
              0);
     EnterDigit(*P, {1, 1, 1}, 2);
     QCOMPARE(P->Main({1, 1, 1})->palette().color(QPalette::WindowText), QColor(Qt::black));

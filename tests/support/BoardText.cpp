@@ -87,9 +87,10 @@ std::string InvariantViolation(const board::Board& Board) {
             return "plan square " + Name(S) + " large form does not follow its candidates";
         if (Plan.Large && !Plan.Bold)
             return "single candidate " + Name(S) + " is not marked";
-        if (Plan.Caption.empty() ? P != 0
-                                 : (Plan.Large ? Plan.Caption != std::string(1, char('1' + std::countr_zero(P)))
-                                               : Plan.Caption != board::PlanCaption(P)))
+        if (Plan.Caption.empty()
+                ? P != 0
+                : (Plan.Large ? Plan.Caption != std::string(1, char('1' + std::countr_zero(P)))
+                              : Plan.Caption != board::PlanCaption(P)))
             return "plan square " + Name(S) + " caption does not list its candidates";
         if (Plan.Bold != (Plan.FontColour == board::Colour::Red))
             return "plan square " + Name(S) + " is red without bold or bold without red";

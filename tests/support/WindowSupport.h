@@ -40,7 +40,9 @@ struct Program {
 };
 
 // Sets up the application as start-up does: its title heads the error boxes.
-inline void StartApplication() { QApplication::setApplicationName(QStringLiteral("Vintrel")); }
+inline void StartApplication() {
+    QApplication::setApplicationName(QStringLiteral("Vintrel"));
+}
 
 // Puts Text into the number box as a user would: select all, then type (or delete).
 inline void TypeNumber(const Program& P, const QString& Text) {
@@ -63,6 +65,8 @@ inline void EnterDigit(const Program& P, board::Square S, int Digit) {
 }
 
 struct SeenBox {
+    QWidget* Widget = nullptr;
+    QRect Geometry;
     QString ObjectName;
     QString Title;
     QString Text;
@@ -70,23 +74,34 @@ struct SeenBox {
     int ButtonCount = 0;
 };
 
-// Runs Action; every modal box that opens meanwhile is read and then closed by pressing Enter.
-inline QList<SeenBox> WithBoxesClosed(const std::function<void()>& Action) {
+// Runs Action; every modal box that opens meanwhile is read, handed to Inside when given, and
+// then closed by pressing Enter.
+inline QList<SeenBox> WithBoxesClosed(const std::function<void()>& Action,
+                                      const std::function<void(QWidget*)>& Inside = nullptr) {
     QList<SeenBox> Seen;
     QTimer Timer;
     Timer.setInterval(5);
-    QObject::connect(&Timer, &QTimer::timeout, [&Seen] {
+    QObject::connect(&Timer, &QTimer::timeout, [&Seen, &Inside] {
         QWidget* Modal = QApplication::activeModalWidget();
         if (Modal == nullptr || !Modal->isVisible())
             return;
-        SeenBox Box{Modal->objectName(), Modal->windowTitle(), {}, QMessageBox::NoIcon, 0};
+        SeenBox Box{Modal,
+                    Modal->geometry(),
+                    Modal->objectName(),
+                    Modal->windowTitle(),
+                    {},
+                    QMessageBox::NoIcon,
+                    0};
         if (auto* Message = qobject_cast<QMessageBox*>(Modal)) {
             Box.Text = Message->text();
             Box.Icon = Message->icon();
             Box.ButtonCount = int(Message->buttons().size());
         }
         Seen.append(Box);
-        QTest::keyClick(Modal, Qt::Key_Return);
+        if (Inside)
+            Inside(Modal);
+        if (Modal->isVisible())
+            QTest::keyClick(Modal, Qt::Key_Return);
     });
     Timer.start();
     Action();
@@ -118,7 +133,8 @@ inline QString LabelsDiffer(const Program& P) {
         QLabel* Plan = P.Plan(S);
         const QColor PlanColour = L.FontColour == board::Colour::Red ? Red : QColor(Qt::black);
         const Qt::Alignment Align = L.Large ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop;
-        if (Plan->text() != PlanShown(L) || Plan->palette().color(QPalette::WindowText) != PlanColour ||
+        if (Plan->text() != PlanShown(L) ||
+            Plan->palette().color(QPalette::WindowText) != PlanColour ||
             Plan->font().bold() != L.Bold || Plan->font().pixelSize() != (L.Large ? 24 : 11) ||
             Plan->alignment() != Align)
             return QStringLiteral("plan square %1").arg(Plan->objectName());
