@@ -31,6 +31,11 @@ constexpr std::array<std::array<std::uint8_t, 3>, SquareCount> MakeUnitsOf() {
 }
 constexpr std::array<std::array<std::uint8_t, 3>, SquareCount> UnitsOf = MakeUnitsOf();
 
+// Exactly one digit left; cheaper than a population count on processors without one.
+constexpr bool Single(Candidates P) {
+    return P != 0 && (P & (P - 1)) == 0;
+}
+
 } // namespace
 
 std::string PlanCaption(Candidates Possible) {
@@ -92,7 +97,7 @@ void Board::MarkForcedSquares() {
                     S.Marked[I] = true;
     }
     for (int I = 0; I < SquareCount; ++I)
-        if (std::popcount(S.Possible[I]) == 1)
+        if (Single(S.Possible[I]))
             S.Marked[I] = true;
 }
 
@@ -136,7 +141,7 @@ PlanLook Board::Plan(Square Where) const {
     if (I == S.PlacedLast)
         return {"", FontColour, S.Marked[I], false};
     const Candidates P = S.Possible[I];
-    if (std::popcount(P) == 1)
+    if (Single(P))
         return {std::string(1, static_cast<char>('1' + std::countr_zero(P))), FontColour,
                 S.Marked[I], true};
     return {PlanCaption(P), FontColour, S.Marked[I], false};

@@ -1,5 +1,7 @@
 #include "Image.h"
 
+#include <QBitmap>
+#include <QPaintEvent>
 #include <QPainter>
 
 TImage::TImage(QWidget* Parent)
@@ -15,11 +17,6 @@ void TImage::EnsurePicture() {
     Canvas.fill(Qt::white);
 }
 
-void TImage::Changed() {
-    SeeThrough = QPixmap();
-    update();
-}
-
 void TImage::Rectangle(int X1, int Y1, int X2, int Y2) {
     EnsurePicture();
     QPainter Painter(&Canvas);
@@ -29,7 +26,7 @@ void TImage::Rectangle(int X1, int Y1, int X2, int Y2) {
     Painter.fillRect(QRect(X2 - 1, Y1, 1, Y2 - Y1), Qt::black);
     Painter.fillRect(QRect(X1, Y2 - 1, X2 - X1, 1), Qt::black);
     Painter.end();
-    Changed();
+    update();
 }
 
 void TImage::Line(QPoint From, QPoint To, int PenWidth) {
@@ -43,17 +40,18 @@ void TImage::Line(QPoint From, QPoint To, int PenWidth) {
     QPainter Painter(&Canvas);
     Painter.fillRect(Covered, Qt::black);
     Painter.end();
-    Changed();
+    update();
 }
 
 void TImage::paintEvent(QPaintEvent* Event) {
-    Q_UNUSED(Event);
     if (Canvas.isNull())
         return;
-    if (SeeThrough.isNull()) {
-        SeeThrough = QPixmap::fromImage(Canvas);
-        SeeThrough.setMask(SeeThrough.createMaskFromColor(Qt::white));
+    if (InkOf != Canvas) {
+        InkOf = Canvas;
+        Ink = QRegion(QBitmap::fromImage(
+            Canvas.createMaskFromColor(QColor(Qt::white).rgb(), Qt::MaskInColor)));
     }
     QPainter Painter(this);
-    Painter.drawPixmap(0, 0, SeeThrough);
+    Painter.setClipRegion(Ink & Event->region());
+    Painter.drawImage(0, 0, Canvas);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 class TImage : public QWidget {
@@ -28,8 +28,10 @@ protected:
 
 private:
     void EnsurePicture();
-    void Changed();
 
     QImage Canvas;
-    QPixmap SeeThrough; // Canvas with white made transparent, made at the next paint
+    // Where the picture is not white, worked out at the next paint after a change, and the
+    // picture it was worked out from: a redraw with the same result costs no new work.
+    QRegion Ink;
+    QImage InkOf;
 };
