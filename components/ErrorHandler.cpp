@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 QString ErrorText(const QString& Message) {
     if (!Message.isEmpty() && Message.back() > QLatin1Char('.'))
@@ -9,17 +10,27 @@ QString ErrorText(const QString& Message) {
     return Message;
 }
 
+int ExecModal(QDialog& Dialog) {
+    QPointer<QWidget> Back = QApplication::activeWindow();
+    if (!Back && Dialog.parentWidget())
+        Back = Dialog.parentWidget()->window();
+    const int Result = Dialog.exec();
+    if (Back && Back->isVisible() && QApplication::activeWindow() != Back)
+        Back->activateWindow();
+    return Result;
+}
+
 void ShowError(const QString& Message) {
     // Parented to the active window so the box stays above it and blocks it while open.
     QMessageBox Box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                     ErrorText(Message), QMessageBox::Ok, QApplication::activeWindow());
     Box.setObjectName(QStringLiteral("ErrorBox"));
-    Box.exec();
+    ExecModal(Box);
 }
 
 void ShowInformation(QWidget* Parent, const QString& Text) {
     QMessageBox Box(QMessageBox::Information, QStringLiteral("Information"), Text, QMessageBox::Ok,
                     Parent);
     Box.setObjectName(QStringLiteral("InformationBox"));
-    Box.exec();
+    ExecModal(Box);
 }

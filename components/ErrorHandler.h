@@ -7,6 +7,7 @@
 #include <exception>
 #include <stdexcept>
 
+class QDialog;
 class QWidget;
 
 // An error meant for the user, its text shown as it stands (plus the full stop rule).
@@ -18,6 +19,10 @@ public:
 // The text as the error box shows it: a full stop is added when the text is not empty and its
 // last character comes after '.' in the character table.
 QString ErrorText(const QString& Message);
+
+// Runs Dialog modally, then hands the activation back to the window that had it, as a window
+// manager does when a transient dialog closes; on a desktop without one nothing else would.
+int ExecModal(QDialog& Dialog);
 
 // Shows the critical error box, modal, and returns when the user has closed it.
 void ShowError(const QString& Message);

@@ -330,5 +330,5 @@ void TfSudoku::bbResetClick() {
 
 void TfSudoku::bbAboutClick() {
     if (AboutDialog)
-        AboutDialog->exec();
+        ExecModal(*AboutDialog);
 }

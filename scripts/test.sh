@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything and runs every test on Qt's offscreen platform.
+# Sets up what is missing, then builds and runs every test twice on Qt's offscreen platform:
+# once in the normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset dev
-cmake --build --preset dev
-ctest --preset dev
+for preset in dev asan; do
+  echo "== $preset build"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done

@@ -488,7 +488,7 @@ void TestBoard::setGridOnce() {
 // only fall between rebuilds, and Undo leaves what entering the remaining history would.
 void TestBoard::randomPlay() {
     const quint32 Seed = qEnvironmentVariableIsSet("VINTREL_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("VINTREL_SEED"))
+                             ? qgetenv("VINTREL_SEED").toUInt()
                              : QRandomGenerator::global()->generate();
     QRandomGenerator Random(Seed);
     const QByteArray Where = "seed " + QByteArray::number(Seed);

@@ -3,7 +3,9 @@
 #include "WindowSupport.h"
 
 #include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QLocale>
+#include <QMimeData>
 #include <QSignalSpy>
 
 using namespace windowtest;
@@ -44,6 +46,8 @@ private slots:
     void numberBox_data();
     void numberBox();
     void numberBoxFocus();
+    void numberBoxPasteAndDrop_data();
+    void numberBoxPasteAndDrop();
     void clickPlacesAndDraws();
     void clicksThatDoNothing_data();
     void clicksThatDoNothing();
@@ -397,6 +401,58 @@ void TestMainWindow::numberBoxFocus() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QVERIFY(P->NumberEdit()->hasFocus());
     QCOMPARE(P->NumberEdit()->selectedText(), QStringLiteral("6"));
+}
+
+void TestMainWindow::numberBoxPasteAndDrop_data() {
+    QTest::addColumn<QString>("Start");
+    QTest::addColumn<bool>("Drop"); // else paste over the selected text
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QString>("Result");
+    QTest::newRow("paste a digit") << "3" << false << "7"
+                                   << "7";
+    // As when typing "1" then "2": the second character finds the box full.
+    QTest::newRow("paste two digits") << "3" << false << "12"
+                                      << "1";
+    QTest::newRow("paste a letter and a digit") << "3" << false << "x5"
+                                                << "3";
+    QTest::newRow("paste a letter") << "3" << false << "x"
+                                    << "3";
+    QTest::newRow("paste a sign") << "3" << false << "-"
+                                  << "-";
+    // The number box takes no drops at all.
+    QTest::newRow("drop a digit on nothing") << "" << true << "8"
+                                             << "";
+    QTest::newRow("drop two digits") << "" << true << "45"
+                                     << "";
+    QTest::newRow("drop a digit beside one") << "3" << true << "8"
+                                             << "3";
+    QTest::newRow("drop a letter") << "" << true << "q"
+                                   << "";
+}
+
+void TestMainWindow::numberBoxPasteAndDrop() {
+    QFETCH(QString, Start);
+    QFETCH(bool, Drop);
+    QFETCH(QString, Text);
+    QFETCH(QString, Result);
+    TypeNumber(*P, Start);
+    QLineEdit* Edit = P->NumberEdit();
+    if (Drop) {
+        QMimeData Data;
+        Data.setText(Text);
+        const QPointF At = Edit->rect().center();
+        QDragEnterEvent Enter(At.toPoint(), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Edit, &Enter);
+        QDragMoveEvent Move(At.toPoint(), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Edit, &Move);
+        QDropEvent Dropped(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Edit, &Dropped);
+    } else {
+        QGuiApplication::clipboard()->setText(Text);
+        Edit->selectAll();
+        QTest::keyClick(Edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(Edit->text(), Result);
 }
 
 void TestMainWindow::clickPlacesAndDraws() {
