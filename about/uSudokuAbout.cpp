@@ -55,10 +55,17 @@ TfDlgAbout::TfDlgAbout(QWidget* Parent)
     bbClose = new QPushButton(QStringLiteral("OK"), this);
     bbClose->setObjectName(QStringLiteral("bbClose"));
     bbClose->setGeometry(122, 165, 75, 25);
-    bbClose->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     bbClose->setDefault(true);
     bbClose->setFocus();
     connect(bbClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfDlgAbout::showEvent(QShowEvent* Event) {
+    // The OK glyph comes from the icon theme, a slow look-up: made at the first showing rather
+    // than delaying the program's start.
+    if (bbClose->icon().isNull())
+        bbClose->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    QDialog::showEvent(Event);
 }
 
 void TfDlgAbout::hideEvent(QHideEvent* Event) {

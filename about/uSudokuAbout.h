@@ -15,6 +15,7 @@ public:
     explicit TfDlgAbout(QWidget* Parent = nullptr);
 
 protected:
+    void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
 
 private:

@@ -1,5 +1,7 @@
 // A label that reports a click: a press and a release of the left button over the label, the
-// way a push button counts one. Labels take no keyboard focus.
+// way a push button counts one. Labels take no keyboard focus. Its text is plain, broken into
+// lines only at '\n', and drawn from laid-out lines kept for reuse, since a grid of labels
+// shows the same few lines over and over.
 #pragma once
 
 #include <QLabel>
@@ -18,6 +20,7 @@ public:
 protected:
     virtual void Click();
 
+    void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
 

@@ -1,6 +1,5 @@
 #include "Image.h"
 
-#include <QBitmap>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -19,14 +18,11 @@ void TImage::EnsurePicture() {
 
 void TImage::Rectangle(int X1, int Y1, int X2, int Y2) {
     EnsurePicture();
-    QPainter Painter(&Canvas);
-    Painter.fillRect(QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)), Qt::white);
-    Painter.fillRect(QRect(X1, Y1, 1, Y2 - Y1), Qt::black);
-    Painter.fillRect(QRect(X1, Y1, X2 - X1, 1), Qt::black);
-    Painter.fillRect(QRect(X2 - 1, Y1, 1, Y2 - Y1), Qt::black);
-    Painter.fillRect(QRect(X1, Y2 - 1, X2 - X1, 1), Qt::black);
-    Painter.end();
-    update();
+    Fill(QRect(QPoint(X1, Y1), QPoint(X2 - 1, Y2 - 1)), Qt::white);
+    Fill(QRect(X1, Y1, 1, Y2 - Y1), Qt::black);
+    Fill(QRect(X1, Y1, X2 - X1, 1), Qt::black);
+    Fill(QRect(X2 - 1, Y1, 1, Y2 - Y1), Qt::black);
+    Fill(QRect(X1, Y2 - 1, X2 - X1, 1), Qt::black);
 }
 
 void TImage::Line(QPoint From, QPoint To, int PenWidth) {
@@ -37,20 +33,24 @@ void TImage::Line(QPoint From, QPoint To, int PenWidth) {
     const QRect Covered = From.x() == To.x()
                               ? QRect(From.x() - Before, From.y(), PenWidth, To.y() - From.y())
                               : QRect(From.x(), From.y() - Before, To.x() - From.x(), PenWidth);
+    Fill(Covered, Qt::black);
+}
+
+void TImage::Fill(const QRect& Area, Qt::GlobalColor Colour) {
+    const QRect Inside = Area & Canvas.rect();
     QPainter Painter(&Canvas);
-    Painter.fillRect(Covered, Qt::black);
-    Painter.end();
-    update();
+    Painter.fillRect(Inside, Colour);
+    // The picture holds black and white only, so what is not white is known from the drawing.
+    if (Colour == Qt::white)
+        Ink -= Inside;
+    else
+        Ink += Inside;
+    update(Inside);
 }
 
 void TImage::paintEvent(QPaintEvent* Event) {
     if (Canvas.isNull())
         return;
-    if (InkOf != Canvas) {
-        InkOf = Canvas;
-        Ink = QRegion(QBitmap::fromImage(
-            Canvas.createMaskFromColor(QColor(Qt::white).rgb(), Qt::MaskInColor)));
-    }
     QPainter Painter(this);
     Painter.setClipRegion(Ink & Event->region());
     Painter.drawImage(0, 0, Canvas);

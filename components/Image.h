@@ -28,10 +28,8 @@ protected:
 
 private:
     void EnsurePicture();
+    void Fill(const QRect& Area, Qt::GlobalColor Colour);
 
     QImage Canvas;
-    // Where the picture is not white, worked out at the next paint after a change, and the
-    // picture it was worked out from: a redraw with the same result costs no new work.
-    QRegion Ink;
-    QImage InkOf;
+    QRegion Ink; // where the picture is not white: all that is painted
 };

@@ -3,6 +3,7 @@
 #include "uSudokuAbout.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,6 +27,10 @@ int main(int argc, char* argv[]) {
     QApplication Application(argc, argv);
     // The title names the program on the task bar and heads its error boxes.
     QApplication::setApplicationName(QStringLiteral("Vintrel"));
+    QIcon Icon;
+    for (const int Size : {48, 128}) // larger views take the themed icon of the desktop entry
+        Icon.addFile(QStringLiteral(":/icons/vintrel-%1.png").arg(Size), QSize(Size, Size));
+    QApplication::setWindowIcon(Icon); // the main window and the About dialog alike
 
     TfSudoku fSudoku;
     TfDlgAbout fDlgAbout(&fSudoku);

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Start-up time, resident memory and idle CPU of Vintrel beside a bare Qt window (a QLabel in a
+# QWidget), both in the release build, under a private Xvfb, taking turns, with medians.
+#   bash bench/startup.sh [runs]        (default 9 runs of each)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-9}
+
+bash scripts/setup.sh
+for p in libx11-dev libxdamage-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=" $p"
+done
+if [[ -n "${missing:-}" ]]; then
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+fi
+cmake --preset release >/dev/null
+cmake --build --preset release --target vintrel bare_window startup_probe >/dev/null
+bin=build/release
+
+# A private display: Xvfb picks a free number and writes it to a file.
+tmp=$(mktemp -d)
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$tmp/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+for _ in $(seq 50); do [[ -s "$tmp/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$tmp/display")"
+unset QT_QPA_PLATFORM
+
+ticks=$(getconf CLK_TCK)
+measure() { # program -> "mapped painted rss_kib idle_cpu_ms"
+  read -r mapped painted pid < <("$bin/bench/startup_probe" "$1" 2>/dev/null)
+  sleep 1
+  rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  sleep 2
+  after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$mapped $painted $rss $(( (after - before) * 1000 / ticks ))"
+}
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+for i in $(seq "$runs"); do
+  measure "$bin/bench/bare_window" >>"$tmp/bare"
+  measure "$bin/vintrel" >>"$tmp/vintrel"
+done
+
+printf '%-12s %12s %12s %12s %14s\n' program "mapped ms" "painted ms" "RSS MiB" "idle CPU ms/2s"
+for p in bare vintrel; do
+  printf '%-12s %12s %12s %12s %14s\n' "$p" \
+    "$(cut -d' ' -f1 "$tmp/$p" | median)" "$(cut -d' ' -f2 "$tmp/$p" | median)" \
+    "$(cut -d' ' -f3 "$tmp/$p" | median | awk '{printf "%.1f", $1 / 1024}')" \
+    "$(cut -d' ' -f4 "$tmp/$p" | median)"
+done
