@@ -6,8 +6,7 @@
 
 namespace {
 
-constexpr const char* Solution = "534678912672195348198342567859761423426853791713924856"
-                                 "961537284287419635345286179";
+constexpr const char* Solution = boardtext::SampleSolution;
 
 // The first Count digits of the solution, in reading order.
 board::Board Filled(int Count) {

@@ -12,8 +12,7 @@
 
 namespace {
 
-constexpr const char* Solution = "534678912672195348198342567859761423426853791713924856"
-                                 "961537284287419635345286179";
+constexpr const char* Solution = boardtext::SampleSolution;
 
 TfSudoku* Window = nullptr;
 

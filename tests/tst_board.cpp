@@ -12,27 +12,19 @@ namespace {
 
 const std::string AllDigits = "1 2 3 4 5 6 7 8 9 ";
 
-// A solved grid, in reading order.
-constexpr const char* Solution = "534678912"
-                                 "672195348"
-                                 "198342567"
-                                 "859761423"
-                                 "426853791"
-                                 "713924856"
-                                 "961537284"
-                                 "287419635"
-                                 "345286179";
+constexpr const char* Solution = boardtext::SampleSolution;
+constexpr const char* Puzzle = boardtext::SamplePuzzle;
 
-// The same puzzle with its clues only.
-constexpr const char* Puzzle = "53..7...."
-                               "6..195..."
-                               ".98....6."
-                               "8...6...3"
-                               "4..8.3..1"
-                               "7...2...6"
-                               ".6....28."
-                               "...419..5"
-                               "....8..79";
+// 1 has one place left in grid column 1, at the top left square; three in its block and row.
+constexpr const char* ColumnSingle = "........."
+                                     "...1....."
+                                     "......1.."
+                                     "....1...."
+                                     ".......1."
+                                     "2........"
+                                     ".....1..."
+                                     "........1"
+                                     "3........";
 
 // The squares a picture marks with 'x', nine rows of nine in reading order.
 std::vector<int> Marked(std::string_view Picture) {
@@ -220,17 +212,7 @@ void TestBoard::hiddenSingle_data() {
                                     "........."
                                     "........."
                                  << 1 << 1;
-    // 1 has one place in grid column 1, three in the top left block and in the top row.
-    QTest::newRow("grid column alone") << "........."
-                                          "...1....."
-                                          "......1.."
-                                          "....1...."
-                                          ".......1."
-                                          "2........"
-                                          ".....1..."
-                                          "........1"
-                                          "3........"
-                                       << 1 << 1;
+    QTest::newRow("grid column alone") << ColumnSingle << 1 << 1;
     // The same turned over: one place in the top row, three in the block and in column 1.
     QTest::newRow("grid row alone") << ".....2..3"
                                        "........."
@@ -268,15 +250,7 @@ void TestBoard::nakedSingleThatIsAlsoHidden() {
 
 void TestBoard::markOutlivesItsReason() {
     Board B;
-    boardtext::EnterPuzzle(B, "........."
-                              "...1....."
-                              "......1.."
-                              "....1...."
-                              ".......1."
-                              "2........"
-                              ".....1..."
-                              "........1"
-                              "3........");
+    boardtext::EnterPuzzle(B, ColumnSingle);
     QVERIFY(B.Plan({1, 1, 1}).Bold);
     // 1 in the next square of the row strikes it from (1, 1, 1), which is no longer forced.
     QVERIFY(B.Enter(SquareAt(1, 2), 1));
@@ -441,18 +415,10 @@ void TestBoard::undoStates() {
 }
 
 void TestBoard::undoRebuildsMarks() {
-    // The 3 in the bottom left square makes (1, 1, 1) the only place for 1 in grid column 1.
-    const std::string Position = "........."
-                                 "...1....."
-                                 "......1.."
-                                 "....1...."
-                                 ".......1."
-                                 "2........"
-                                 ".....1..."
-                                 "........1"
-                                 "3........";
+    // The 3 in the bottom left square, entered last, makes (1, 1, 1) the only place for 1 in
+    // grid column 1.
     Board B;
-    boardtext::EnterPuzzle(B, Position);
+    boardtext::EnterPuzzle(B, ColumnSingle);
     QVERIFY(B.Plan({1, 1, 1}).Bold);
     B.Enter(SquareAt(1, 2), 1); // (1, 1, 1) is no longer forced
     B.Enter(SquareAt(9, 9), 5);

@@ -567,9 +567,7 @@ void TestMainWindow::markedSquaresDrawn() {
 // 30 clues, Set Sudoku, 5 more in red; five Undos take the red ones back one by one and the
 // sixth says the printed puzzle is reached, leaving the 30.
 void TestMainWindow::undoSetScenario() {
-    const std::string Solution = "534678912672195348198342567859761423426853791713924856"
-                                 "961537284287419635345286179";
-    const auto Placements = boardtext::Parse(Solution);
+    const auto Placements = boardtext::Parse(boardtext::SampleSolution);
     for (int K = 0; K < 30; ++K)
         EnterDigit(*P, Placements[K].Where, Placements[K].Digit);
     QTest::mouseClick(P->Find<QPushButton>("bbSetGrid"), Qt::LeftButton);

@@ -10,6 +10,26 @@
 
 namespace boardtext {
 
+// A printed puzzle with a unique answer, and that answer.
+constexpr const char* SamplePuzzle = "53..7...."
+                                     "6..195..."
+                                     ".98....6."
+                                     "8...6...3"
+                                     "4..8.3..1"
+                                     "7...2...6"
+                                     ".6....28."
+                                     "...419..5"
+                                     "....8..79";
+constexpr const char* SampleSolution = "534678912"
+                                       "672195348"
+                                       "198342567"
+                                       "859761423"
+                                       "426853791"
+                                       "713924856"
+                                       "961537284"
+                                       "287419635"
+                                       "345286179";
+
 struct Placement {
     board::Square Where;
     int Digit;
