@@ -10,7 +10,7 @@
 namespace {
 
 // A line laid out once for a font, drawn many times.
-const QStaticText& LaidOut(const QString& Line, const QFont& Font, const QString& FontKey) {
+QStaticText LaidOut(const QString& Line, const QFont& Font, const QString& FontKey) {
     static QHash<QString, QStaticText> Lines;
     const QString Key = FontKey + QLatin1Char('\n') + Line;
     auto Found = Lines.constFind(Key);
@@ -56,7 +56,7 @@ void TCustomLabel::paintEvent(QPaintEvent* Event) {
                                       : (height() - Height) / 2;
     const QString FontKey = font().key();
     for (const QString& Line : Lines) {
-        const QStaticText& Laid = LaidOut(Line, font(), FontKey);
+        const QStaticText Laid = LaidOut(Line, font(), FontKey);
         const int Width = qRound(Laid.size().width());
         const int X = Align & Qt::AlignLeft    ? 0
                       : Align & Qt::AlignRight ? width() - Width

@@ -21,8 +21,6 @@ public:
     // line's own coordinate.
     void Line(QPoint From, QPoint To, int PenWidth);
 
-    const QImage& Picture() const { return Canvas; }
-
 protected:
     void paintEvent(QPaintEvent* Event) override;
 

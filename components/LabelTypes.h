@@ -10,7 +10,6 @@ class TPBLabel : public TCustomLabel {
 public:
     explicit TPBLabel(QWidget* Parent = nullptr);
 
-    QString Caption() const { return text(); }
     // Sets the text and, while AutoSize is on, fits the label to it.
     void SetCaption(const QString& Caption);
 

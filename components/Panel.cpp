@@ -13,8 +13,7 @@ void TPanel::SetColour(const QColor& Colour) {
     setPalette(P);
 }
 
-void TPanel::SetBevelInner(TBevel NewBevel) {
-    Bevel = NewBevel;
+void TPanel::SetBevelInner(TBevel Bevel) {
     if (Bevel == TBevel::Lowered) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(1);

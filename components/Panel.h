@@ -16,7 +16,6 @@ public:
 
     void SetColour(const QColor& Colour);
     void SetBevelInner(TBevel Bevel);
-    TBevel BevelInner() const { return Bevel; }
     // Keeps Child sized to the client area (inside the bevel).
     void SetClientChild(QWidget* Child);
 
@@ -26,6 +25,5 @@ protected:
 private:
     void FitClientChild();
 
-    TBevel Bevel = TBevel::Lowered;
     QWidget* ClientChild = nullptr;
 };

@@ -53,10 +53,6 @@ void TSpinEdit::SetText(const QString& NewText) {
     update(); // the step buttons follow the value
 }
 
-bool TSpinEdit::AllSelected() const {
-    return lineEdit()->selectedText() == lineEdit()->text();
-}
-
 bool TSpinEdit::MayHold(QChar Character) const {
     if (Character >= QLatin1Char('0') && Character <= QLatin1Char('9'))
         return true;

@@ -28,7 +28,6 @@ public:
     QString Text() const;
     void SetText(const QString& NewText);
     void SelectAll() { selectAll(); }
-    bool AllSelected() const;
 
 protected:
     QValidator::State validate(QString& Input, int& Pos) const override;
