@@ -57,6 +57,7 @@ private slots:
     void undoSetScenario();
     void undoAfterSetOnEmptyBoard();
     void clearWhileSet();
+    void closingEndsTheProgram();
 
 private:
     std::unique_ptr<Program> P;
@@ -637,6 +638,19 @@ void TestMainWindow::clearWhileSet() {
              0);
     EnterDigit(*P, {1, 1, 1}, 2);
     QCOMPARE(P->Main({1, 1, 1})->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void TestMainWindow::closingEndsTheProgram() {
+    EnterDigit(*P, {1, 1, 1}, 5);
+    QTest::mouseClick(P->Find<QPushButton>("bbSetGrid"), Qt::LeftButton);
+    // The application quits once its last window closes; the window is one that counts.
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    QVERIFY(P->fSudoku.testAttribute(Qt::WA_QuitOnClose));
+    bool Closed = false;
+    const QList<SeenBox> Boxes = WithBoxesClosed([&] { Closed = P->fSudoku.close(); });
+    QCOMPARE(Boxes.size(), 0); // nothing is asked
+    QVERIFY(Closed);
+    QVERIFY(!P->fSudoku.isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)
