@@ -1,9 +1,9 @@
 // An image with a drawing canvas. Its picture is made white, at the image's size, the first time
 // something is drawn on it, and kept from then on. White is the see-through colour: only what is
-// not white is painted, so the parent's background shows everywhere else.
+// not white is painted, so the parent's background shows everywhere else. The canvas draws in
+// black and white only, so the picture is kept as the region of its black pixels.
 #pragma once
 
-#include <QImage>
 #include <QRegion>
 #include <QWidget>
 
@@ -25,9 +25,8 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
 
 private:
-    void EnsurePicture();
-    void Fill(const QRect& Area, Qt::GlobalColor Colour);
+    void Fill(const QRect& Area, bool Black);
 
-    QImage Canvas;
-    QRegion Ink; // where the picture is not white: all that is painted
+    QRect Picture; // empty until the first drawing
+    QRegion Ink;   // the black pixels: all that is painted
 };

@@ -70,10 +70,6 @@ QValidator::State TSpinEdit::validate(QString& Input, int& Pos) const {
                : QValidator::Invalid;
 }
 
-void TSpinEdit::fixup(QString& Input) const {
-    Q_UNUSED(Input);
-}
-
 void TSpinEdit::stepBy(int Steps) {
     SetValue(Value() + Steps);
     selectAll();

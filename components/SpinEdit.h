@@ -31,7 +31,6 @@ public:
 
 protected:
     QValidator::State validate(QString& Input, int& Pos) const override;
-    void fixup(QString& Input) const override;
     void stepBy(int Steps) override;
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* Event) override;
