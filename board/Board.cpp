@@ -38,6 +38,13 @@ constexpr bool Single(Candidates P) {
 
 } // namespace
 
+std::string_view BlockName(int Block) {
+    static constexpr std::array<std::string_view, 9> Names{
+        "top-left", "top",         "top-right", "left",        "centre",
+        "right",    "bottom-left", "bottom",    "bottom-right"};
+    return Names[static_cast<std::size_t>(Block - 1)];
+}
+
 std::string PlanCaption(Candidates Possible) {
     std::string Caption(18, ' ');
     for (int D = 1; D <= 9; ++D)
@@ -47,6 +54,9 @@ std::string PlanCaption(Candidates Possible) {
 }
 
 void Board::SetUp() {
+    S.Reasons.fill({});
+    S.RedoCount = 0;
+    S.RedoSetGrid = false;
     S.Possible.fill(AllCandidates);
     S.EntryCount = 0;
     S.GridCount = 0;
@@ -60,6 +70,8 @@ void Board::SetUp() {
 bool Board::Enter(Square Where, int Digit) {
     if (Digit < 1 || Digit > 9 || !IsPossible(Where, Digit))
         return false;
+    S.RedoCount = 0;
+    S.RedoSetGrid = false;
     S.Entries[S.EntryCount++] = {Where, Digit};
     SetClick(Where.BlockCol, Where.BlockRow, Where.Cell, Digit, S.EntryCount);
     return true;
@@ -83,7 +95,11 @@ void Board::SetClick(int BlockCol, int BlockRow, int Cell, int Digit, int EntryI
 // A square is forced when it has one candidate left, or when it is the only place left for some
 // digit in one of its units. Marks are never taken away here: only Undo and the set-up clear them.
 void Board::MarkForcedSquares() {
-    for (const Unit& U : Units) {
+    // A mark keeps the reasons of the pass that made it.
+    const std::array<bool, SquareCount> Before = S.Marked;
+    for (int N = 0; N < 27; ++N) {
+        const Unit& U = Units[static_cast<std::size_t>(N)];
+        const int Kind = N < 9 ? 2 : N < 18 ? 1 : 0; // block, column, row
         Candidates Once = 0;
         Candidates Twice = 0;
         for (const std::uint8_t I : U) {
@@ -93,33 +109,122 @@ void Board::MarkForcedSquares() {
         const auto OnlyOnce = static_cast<Candidates>(Once & ~Twice);
         if (OnlyOnce != 0)
             for (const std::uint8_t I : U)
-                if ((S.Possible[I] & OnlyOnce) != 0)
+                if (const auto Only = static_cast<Candidates>(S.Possible[I] & OnlyOnce); Only != 0) {
                     S.Marked[I] = true;
+                    if (!Before[I])
+                        S.Reasons[I].OnlyIn[static_cast<std::size_t>(Kind)] |= Only;
+                }
     }
     for (int I = 0; I < SquareCount; ++I)
-        if (Single(S.Possible[I]))
+        if (Single(S.Possible[I])) {
             S.Marked[I] = true;
+            if (!Before[static_cast<std::size_t>(I)])
+                S.Reasons[static_cast<std::size_t>(I)].Single = S.Possible[static_cast<std::size_t>(I)];
+        }
 }
 
 Board::UndoOutcome Board::Undo() {
     if (S.EntryCount == S.GridCount)
         return S.Set ? UndoOutcome::ReachedGrid : UndoOutcome::Nothing;
 
-    S.MainText[Index(S.Entries[S.EntryCount - 1].Where)] = ' ';
-    S.Possible.fill(AllCandidates);
-    S.Marked.fill(false);
+    const Entry Last = S.Entries[S.EntryCount - 1];
+    S.MainText[Index(Last.Where)] = ' ';
     --S.EntryCount;
     if (S.EntryCount == 0) {
+        const auto Kept = S.RedoEntries;
+        const int KeptCount = S.RedoCount;
+        const bool WasSet = S.Set;
         SetUp();
+        S.RedoEntries = Kept;
+        S.RedoCount = KeptCount;
+        S.RedoEntries[S.RedoCount++] = Last;
+        S.RedoSetGrid = WasSet;
         return UndoOutcome::Emptied;
     }
-    // Replaying from scratch, rather than reversing the strikes, rebuilds the marks that the
-    // remaining entries made on their way.
+    S.RedoEntries[S.RedoCount++] = Last;
+    Replay();
+    return UndoOutcome::TookBack;
+}
+
+// Replaying from scratch, rather than reversing the strikes, rebuilds the marks that the entries
+// made on their way.
+void Board::Replay() {
+    S.Possible.fill(AllCandidates);
+    S.Marked.fill(false);
+    S.Reasons.fill({});
     for (int K = 1; K <= S.EntryCount; ++K) {
         const Entry& E = S.Entries[K - 1];
         SetClick(E.Where.BlockCol, E.Where.BlockRow, E.Where.Cell, E.Digit, K);
     }
-    return UndoOutcome::TookBack;
+}
+
+bool Board::Redo() {
+    if (S.RedoCount == 0)
+        return false;
+    if (S.EntryCount == 0 && S.RedoSetGrid)
+        SetGrid();
+    S.RedoSetGrid = false;
+    const Entry E = S.Entries[S.EntryCount] = S.RedoEntries[--S.RedoCount];
+    ++S.EntryCount;
+    SetClick(E.Where.BlockCol, E.Where.BlockRow, E.Where.Cell, E.Digit, S.EntryCount);
+    return true;
+}
+
+Board::TakeBackOutcome Board::TakeBack(int K) {
+    S.RedoCount = 0;
+    S.RedoSetGrid = false;
+    if (S.EntryCount == 1) {
+        SetUp();
+        return TakeBackOutcome::Emptied;
+    }
+    S.MainText[Index(S.Entries[K - 1].Where)] = ' ';
+    for (int J = K; J < S.EntryCount; ++J)
+        S.Entries[J - 1] = S.Entries[J];
+    --S.EntryCount;
+    if (S.Set && K <= S.GridCount)
+        --S.GridCount;
+    Replay();
+    return TakeBackOutcome::TookBack;
+}
+
+int Board::EntryOf(Square Where) const {
+    for (int K = 1; K <= S.EntryCount; ++K)
+        if (S.Entries[K - 1].Where == Where)
+            return K;
+    return 0;
+}
+
+std::string Board::Why(Square Where) const {
+    const auto I = static_cast<std::size_t>(Index(Where));
+    const char Text = S.MainText[I];
+    if ((Text == '\0' || Text == ' ') && S.Possible[I] == 0)
+        return "No digit can go here: one of the entries so far is wrong.";
+    if (!S.Marked[I])
+        return {};
+    const Reason& R = S.Reasons[I];
+    std::string Lines;
+    auto Add = [&Lines](const std::string& Line) {
+        if (!Lines.empty())
+            Lines += '\n';
+        Lines += Line;
+    };
+    auto ForEach = [](Candidates Digits, auto&& Say) {
+        for (int D = 1; D <= 9; ++D)
+            if ((Digits >> (D - 1) & 1U) != 0)
+                Say(std::to_string(D));
+    };
+    ForEach(R.Single, [&](const std::string& D) { Add("Only " + D + " can go here."); });
+    const std::string Row = "row " + std::to_string(GridRow(Where));
+    const std::string Column = "column " + std::to_string(GridColumn(Where));
+    const std::string Block =
+        "the " +
+        std::string(BlockName((Where.BlockRow - 1) * 3 + Where.BlockCol)) +
+        " block";
+    const std::array<const std::string*, 3> Units{&Row, &Column, &Block};
+    for (std::size_t U = 0; U < 3; ++U)
+        ForEach(R.OnlyIn[U],
+                [&](const std::string& D) { Add("The only place for " + D + " in " + *Units[U] + "."); });
+    return Lines;
 }
 
 void Board::SetGrid() {

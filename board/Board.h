@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace board {
 
@@ -68,6 +70,9 @@ struct Entry {
     int Digit;
 };
 
+// "top-left", "top", ... "bottom-right" for blocks 1..9 in reading order.
+std::string_view BlockName(int Block);
+
 // The 18-character caption of a set of candidates.
 std::string PlanCaption(Candidates Possible);
 
@@ -79,7 +84,8 @@ public:
     void SetUp();
 
     // Appends the entry and places it when Digit (1..9) is still possible in the square; returns
-    // false and changes nothing when it is struck or the square is filled.
+    // false and changes nothing when it is struck or the square is filled. An entry forgets the
+    // entries Undo took back.
     bool Enter(Square Where, int Digit);
 
     // Places Digit in the square: colours it by EntryIndex against the printed puzzle, strikes it
@@ -93,13 +99,32 @@ public:
         TookBack,    // the last entry is gone and the rest replayed
         Emptied,     // the only entry is gone: the board is back to its set-up state
     };
+    // Undo keeps what it takes back for Redo, the Emptied case included.
     UndoOutcome Undo();
 
+    // Enters again the entry Undo took back last, exactly as it was made; false when there is none.
+    bool Redo();
+    bool CanRedo() const { return S.RedoCount > 0; }
+
+    enum class TakeBackOutcome { TookBack, Emptied };
+    // Removes entry K (1..EntryCount()) from the history and replays the others in their order,
+    // so the board is what it would be had that entry never been made; a given leaves the
+    // printed puzzle one entry shorter. Forgets the Redo list. Emptied: it was the only entry and
+    // the board is back to its set-up state.
+    TakeBackOutcome TakeBack(int K);
+
+    // The entry (1..EntryCount()) that filled the square, or 0 for an empty square.
+    int EntryOf(Square Where) const;
     // Marks the entries so far as the printed puzzle, once; a second call changes nothing.
     void SetGrid();
 
     MainLook Main(Square Where) const;
     PlanLook Plan(Square Where) const;
+
+    // Why a plan square is red, one sentence a line, for every reason that held when it was
+    // marked ("Only 5 can go here.", "The only place for 7 in row 3."); for an empty square with
+    // no digit left, that an entry is wrong; "" otherwise.
+    std::string Why(Square Where) const;
 
     int EntryCount() const { return S.EntryCount; }
     int GridCount() const { return S.GridCount; }
@@ -113,6 +138,14 @@ public:
 
 private:
     void MarkForcedSquares();
+    void Replay();
+
+    // The digits that made a square forced when it was marked: its one digit left, and for its
+    // grid row, grid column and block the digits it was the only place for.
+    struct Reason {
+        Candidates Single;
+        std::array<Candidates, 3> OnlyIn; // row, column, block
+    };
 
     struct State {
         std::array<Candidates, SquareCount> Possible;
@@ -124,6 +157,10 @@ private:
         std::array<Colour, SquareCount> MainColour;
         std::array<bool, SquareCount> Marked; // red and bold in the plan grid
         int PlacedLast;                       // index of the square placed last, -1 for none
+        std::array<Reason, SquareCount> Reasons;
+        std::array<Entry, SquareCount> RedoEntries; // what Undo took back, the latest last
+        int RedoCount;
+        bool RedoSetGrid; // Undo emptied a board set with no givens; Redo sets it again
     } S;
 };
 

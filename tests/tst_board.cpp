@@ -72,6 +72,11 @@ private slots:
     void undoRebuildsMarks();
     void setGridOnce();
     void randomPlay();
+    void undoThenRedoRestoresTheBoard();
+    void redoForgottenByANewEntry();
+    void takeBackEqualsReplayWithout();
+    void why_data();
+    void why();
 };
 
 void TestBoard::setUpState() {
@@ -484,6 +489,162 @@ void TestBoard::randomPlay() {
         if (!Rebuilt)
             for (int I = 0; I < SquareCount; ++I)
                 QVERIFY2((B.Possible(SquareOf(I)) & ~Before.Possible(SquareOf(I))) == 0, Where);
+    }
+}
+
+namespace {
+
+// Every main and plan look, the history and the Set state agree.
+bool SameBoard(const Board& A, const Board& B) {
+    if (A.EntryCount() != B.EntryCount() || A.GridCount() != B.GridCount() || A.IsSet() != B.IsSet())
+        return false;
+    for (int I = 0; I < SquareCount; ++I) {
+        const Square S = SquareOf(I);
+        const MainLook MA = A.Main(S);
+        const MainLook MB = B.Main(S);
+        const bool BlankA = MA.Caption.empty() || MA.Caption == " ";
+        const bool BlankB = MB.Caption.empty() || MB.Caption == " ";
+        if (!(BlankA && BlankB) && MA != MB)
+            return false;
+        if (A.Plan(S) != B.Plan(S) || A.Why(S) != B.Why(S))
+            return false;
+    }
+    return true;
+}
+
+quint32 TestSeed() {
+    return qEnvironmentVariableIsSet("VINTREL_SEED") ? qgetenv("VINTREL_SEED").toUInt()
+                                                     : QRandomGenerator::global()->generate();
+}
+
+} // namespace
+
+// Undo then Redo gives back exactly the board that was, down to an Undo that emptied it.
+void TestBoard::undoThenRedoRestoresTheBoard() {
+    const quint32 Seed = TestSeed();
+    QRandomGenerator Random(Seed);
+    const QByteArray Where = "seed " + QByteArray::number(Seed);
+    for (int Round = 0; Round < 200; ++Round) {
+        Board B;
+        std::vector<Board> Seen{B}; // the board after 0, 1, 2 ... entries
+        const int Entries = Random.bounded(1, 40);
+        const int SetAt = Random.bounded(0, Entries + 1);
+        for (int K = 0; K < Entries; ++K) {
+            if (K == SetAt) {
+                B.SetGrid();
+                Seen.back() = B;
+            }
+            if (B.Enter(SquareOf(Random.bounded(SquareCount)), Random.bounded(1, 10)))
+                Seen.push_back(B);
+        }
+        while (B.Undo() == Board::UndoOutcome::TookBack)
+            ;
+        const int Lowest = B.EntryCount();
+        while (B.Redo())
+            QVERIFY2(SameBoard(B, Seen[static_cast<std::size_t>(B.EntryCount())]), Where);
+        QVERIFY2(Lowest < B.EntryCount() || B.EntryCount() == B.GridCount(), Where);
+        QVERIFY2(SameBoard(B, Seen.back()), Where + "\n" + Shown(B));
+    }
+}
+
+void TestBoard::redoForgottenByANewEntry() {
+    Board B;
+    B.Enter(SquareAt(1, 1), 5);
+    B.Enter(SquareAt(1, 2), 3);
+    QCOMPARE(B.Undo(), Board::UndoOutcome::TookBack);
+    QVERIFY(B.CanRedo());
+    QVERIFY(B.Enter(SquareAt(9, 9), 1));
+    QVERIFY(!B.CanRedo());
+    QVERIFY(!B.Redo());
+    B.Undo();
+    B.SetUp();
+    QVERIFY(!B.CanRedo());
+}
+
+// Taking back entry K leaves the board that the history without it gives, givens included.
+void TestBoard::takeBackEqualsReplayWithout() {
+    const quint32 Seed = TestSeed();
+    QRandomGenerator Random(Seed);
+    const QByteArray Where = "seed " + QByteArray::number(Seed);
+    for (int Round = 0; Round < 300; ++Round) {
+        Board B;
+        const int Entries = Random.bounded(2, 60);
+        const int SetAt = Random.bounded(0, Entries);
+        for (int K = 0; K < Entries; ++K) {
+            if (K == SetAt)
+                B.SetGrid();
+            B.Enter(SquareOf(Random.bounded(SquareCount)), Random.bounded(1, 10));
+        }
+        if (B.EntryCount() < 2)
+            continue;
+        const int Gone = Random.bounded(1, B.EntryCount() + 1);
+        Board Expected;
+        for (int K = 1; K <= B.EntryCount(); ++K) {
+            if (B.IsSet() && K - 1 == B.GridCount())
+                Expected.SetGrid();
+            if (K != Gone)
+                QVERIFY(Expected.Enter(B.EntryAt(K).Where, B.EntryAt(K).Digit));
+        }
+        if (B.IsSet() && B.EntryCount() == B.GridCount())
+            Expected.SetGrid();
+        B.Undo();
+        B.Redo();
+        QCOMPARE(B.TakeBack(Gone), Board::TakeBackOutcome::TookBack);
+        QVERIFY2(SameBoard(B, Expected), Where + " entry " + QByteArray::number(Gone) + Shown(B));
+        QVERIFY(!B.CanRedo());
+    }
+    Board One;
+    One.Enter(SquareAt(5, 5), 5);
+    QCOMPARE(One.TakeBack(1), Board::TakeBackOutcome::Emptied);
+    QVERIFY(boardtext::Difference(One, Board()).empty());
+}
+
+void TestBoard::why_data() {
+    QTest::addColumn<QString>("Position");
+    QTest::addColumn<int>("Row");
+    QTest::addColumn<int>("Col");
+    QTest::addColumn<QString>("Why");
+    QTest::newRow("hidden single in a block") << ".2......."
+                                                 "...1....."
+                                                 "34......."
+                                                 "..1......"
+                                                 "........."
+                                                 "........."
+                                                 "........."
+                                                 "........."
+                                                 "........."
+                                              << 1 << 1 << "The only place for 1 in the top-left block.";
+    QTest::newRow("column only") << ColumnSingle << 1 << 1 << "The only place for 1 in column 1.";
+    QTest::newRow("naked single, also hidden")
+        << ".12345689" << 1 << 1
+        << "Only 7 can go here.\nThe only place for 7 in row 1.";
+    QTest::newRow("unmarked") << ColumnSingle << 5 << 5 << "";
+    QTest::newRow("no digit left") << ".1234...."
+                                      "59......."
+                                      "6........"
+                                      "7........"
+                                      "8........"
+                                      "........."
+                                      "........."
+                                      "........."
+                                      "........."
+                                   << 1 << 1 << "No digit can go here: one of the entries so far is wrong.";
+}
+
+// Every red square says which digit is forced and why; the reasons are those of the pass that
+// marked it.
+void TestBoard::why() {
+    QFETCH(QString, Position);
+    QFETCH(int, Row);
+    QFETCH(int, Col);
+    QFETCH(QString, Why);
+    Board B;
+    QCOMPARE(boardtext::EnterPuzzle(B, Position.toStdString()), 0);
+    QCOMPARE(QString::fromStdString(B.Why(SquareAt(Row, Col))), Why);
+    if (!Why.isEmpty() && !Why.startsWith("No digit")) {
+        QCOMPARE(B.Plan(SquareAt(Row, Col)).FontColour, Colour::Red);
+        B.Undo(); // the reasons go with the marks
+        QVERIFY(B.Why(SquareAt(Row, Col)) != Why.toStdString() || B.Plan(SquareAt(Row, Col)).Bold);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "BoardText.h"
 
 #include <bit>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -128,6 +129,19 @@ board::Board Replayed(const board::Board& Board, int Count) {
     if (Board.IsSet() && Count == Board.GridCount())
         Fresh.SetGrid();
     return Fresh;
+}
+
+} // namespace boardtext
+
+namespace boardtext {
+
+std::vector<std::string> PuzzleSet(const std::string& FileName) {
+    std::ifstream In(std::string(VINTREL_PUZZLES) + "/" + FileName);
+    std::vector<std::string> Puzzles;
+    for (std::string Line; std::getline(In, Line);)
+        if (!Line.empty() && Line.front() != '#')
+            Puzzles.push_back(Line);
+    return Puzzles;
 }
 
 } // namespace boardtext

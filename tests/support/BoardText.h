@@ -55,4 +55,8 @@ std::string Difference(const board::Board& A, const board::Board& B);
 // A fresh board fed the first Count entries of Board's history, with Board's printed puzzle.
 board::Board Replayed(const board::Board& Board, int Count);
 
+// The puzzles of a set in tests/puzzles (a file name such as "hardest.txt"), one a line, comment
+// lines left out; empty when the file cannot be read.
+std::vector<std::string> PuzzleSet(const std::string& FileName);
+
 } // namespace boardtext

@@ -1,0 +1,125 @@
+#include "SaveFormat.h"
+
+#include "PuzzleText.h"
+
+
+namespace board {
+namespace {
+
+std::string_view TrimmedLine(std::string_view Line) {
+    while (!Line.empty() && (Line.back() == '\r' || Line.back() == ' ' || Line.back() == '\t'))
+        Line.remove_suffix(1);
+    while (!Line.empty() && (Line.front() == ' ' || Line.front() == '\t'))
+        Line.remove_prefix(1);
+    return Line;
+}
+
+// "# entry r4c7 3" read into row, column and digit, each 1..9; nullopt for anything else.
+std::optional<std::array<int, 3>> EntryLine(std::string_view Line) {
+    constexpr std::string_view Prefix = "# entry r";
+    if (Line.size() != Prefix.size() + 5 || Line.substr(0, Prefix.size()) != Prefix)
+        return std::nullopt;
+    const std::string_view Rest = Line.substr(Prefix.size());
+    auto Digit = [](char C) { return C >= '1' && C <= '9' ? C - '0' : 0; };
+    const int Row = Digit(Rest[0]);
+    const int Column = Digit(Rest[2]);
+    const int Value = Digit(Rest[4]);
+    if (Rest[1] != 'c' || Rest[3] != ' ' || Row == 0 || Column == 0 || Value == 0)
+        return std::nullopt;
+    return std::array<int, 3>{Row, Column, Value};
+}
+
+std::string At(int Line, const std::string& What) {
+    return "Line " + std::to_string(Line) + ": " + What;
+}
+
+} // namespace
+
+std::string WriteBoard(const Board& B) {
+    std::string Text(SaveHeader);
+    Text += "\n# The next line is the printed puzzle. Below it: every entry in the order it was "
+            "made,\n# as row, column and digit; \"set\" stands where Set Sudoku was pressed.\n";
+    Text += WritePuzzle(PrintedPuzzle(B));
+    Text += '\n';
+    if (B.IsSet() && B.GridCount() == 0)
+        Text += "# set\n";
+    for (int K = 1; K <= B.EntryCount(); ++K) {
+        const Entry& E = B.EntryAt(K);
+        Text += "# entry r";
+        Text += static_cast<char>('0' + GridRow(E.Where));
+        Text += 'c';
+        Text += static_cast<char>('0' + GridColumn(E.Where));
+        Text += ' ';
+        Text += static_cast<char>('0' + E.Digit);
+        Text += '\n';
+        if (B.IsSet() && K == B.GridCount())
+            Text += "# set\n";
+    }
+    return Text;
+}
+
+BoardRead ReadBoard(std::string_view Text) {
+    if (Text.size() > MaxTextSize)
+        return {std::nullopt, "The text is longer than 64 KiB; a puzzle is far shorter."};
+    const std::size_t FirstEnd = Text.find('\n');
+    if (TrimmedLine(Text.substr(0, FirstEnd)) != SaveHeader) {
+        PuzzleRead Puzzle = ReadPuzzle(Text);
+        if (!Puzzle.Puzzle)
+            return {std::nullopt, std::move(Puzzle.Error)};
+        return {FromPuzzle(*Puzzle.Puzzle), {}};
+    }
+
+    Board B;
+    std::optional<Grid> Printed;
+    int PuzzleLine = 0;
+    int Number = 0;
+    for (std::size_t Start = 0; Start <= Text.size();) {
+        std::size_t End = Text.find('\n', Start);
+        if (End == std::string_view::npos)
+            End = Text.size();
+        const std::string_view Line = TrimmedLine(Text.substr(Start, End - Start));
+        Start = End + 1;
+        ++Number;
+        if (Line.empty())
+            continue;
+        if (Line.front() != '#') {
+            if (Printed)
+                return {std::nullopt, At(Number, "only comment lines may follow the puzzle line.")};
+            PuzzleRead Puzzle = ReadPuzzle(Line);
+            if (!Puzzle.Puzzle)
+                return {std::nullopt, At(Number, "the puzzle line does not hold a puzzle.")};
+            Printed = Puzzle.Puzzle;
+            PuzzleLine = Number;
+            continue;
+        }
+        if (Line == "# set") {
+            if (B.IsSet())
+                return {std::nullopt, At(Number, "the board is set a second time.")};
+            B.SetGrid();
+            continue;
+        }
+        if (Line.substr(0, 8) != "# entry " && Line != "# entry")
+            continue; // a comment
+        const std::optional<std::array<int, 3>> E = EntryLine(Line);
+        if (!E)
+            return {std::nullopt,
+                    At(Number, "'" + std::string(Line.substr(2)) +
+                                   "' is not an entry; an entry reads like 'entry r4c7 3' (row, "
+                                   "column and digit from 1 to 9).")};
+        const auto [Row, Column, Digit] = *E;
+        const Square Where = SquareAt(Row, Column);
+        const std::string Place = "row " + std::to_string(Row) + ", column " + std::to_string(Column);
+        if (B.EntryOf(Where) != 0)
+            return {std::nullopt, At(Number, Place + " is filled twice.")};
+        if (!B.Enter(Where, Digit))
+            return {std::nullopt,
+                    At(Number, std::to_string(Digit) + " is already struck at " + Place + ".")};
+    }
+    if (!Printed)
+        return {std::nullopt, "The text holds no puzzle line."};
+    if (*Printed != PrintedPuzzle(B))
+        return {std::nullopt, At(PuzzleLine, "the puzzle line does not match the entries below it.")};
+    return {B, {}};
+}
+
+} // namespace board

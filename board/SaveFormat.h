@@ -1,0 +1,31 @@
+// A board's whole history as text, for files and the kept board. Standard library only.
+//
+// The text is plain: a header comment, then the printed puzzle as one line of 81 characters (the
+// first line that is not a comment, so other Sudoku programs open the file as that puzzle), then
+// every entry in the order it was made as a comment line "# entry r4c7 3" (row, column, digit),
+// with a line "# set" where Set Sudoku was pressed. Any other comment line is ignored.
+#pragma once
+
+#include "Board.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace board {
+
+constexpr std::string_view SaveHeader = "# Vintrel board 1";
+
+std::string WriteBoard(const Board& B);
+
+struct BoardRead {
+    std::optional<Board> Read; // the board the text gives, its history replayed
+    std::string Error;         // otherwise what is wrong, naming the first bad line
+};
+
+// Reads the save format back into the exact board (entries, order, Set state), or, for a text
+// without the header, a puzzle as FromPuzzle enters it. A history that cannot be replayed whole
+// is refused.
+BoardRead ReadBoard(std::string_view Text);
+
+} // namespace board

@@ -1,0 +1,330 @@
+// The board as text and the solver: reading and writing puzzles, the save format, and counting
+// solutions.
+#include "BoardText.h"
+#include "PuzzleText.h"
+#include "SaveFormat.h"
+#include "Solver.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace board;
+
+namespace {
+
+const std::string Sample = boardtext::SamplePuzzle;
+
+std::string Written(const PuzzleRead& Read) {
+    return Read.Puzzle ? WritePuzzle(*Read.Puzzle) : "error: " + Read.Error;
+}
+
+QByteArray Seeded(quint32 Seed) {
+    return "seed " + QByteArray::number(Seed) + " (set VINTREL_SEED to replay)";
+}
+
+quint32 SeedOf() {
+    return qEnvironmentVariableIsSet("VINTREL_SEED") ? qgetenv("VINTREL_SEED").toUInt()
+                                                     : QRandomGenerator::global()->generate();
+}
+
+// A board played at random: entries, sometimes Set, sometimes Undo.
+Board RandomBoard(QRandomGenerator& Random) {
+    Board B;
+    const int Steps = Random.bounded(120);
+    for (int Step = 0; Step < Steps; ++Step) {
+        const int Roll = Random.bounded(100);
+        if (Roll < 85)
+            B.Enter(SquareOf(Random.bounded(SquareCount)), Random.bounded(1, 10));
+        else if (Roll < 92)
+            B.SetGrid();
+        else
+            B.Undo();
+    }
+    return B;
+}
+
+// A grid keeps the rules and fills every square.
+bool IsSolvedGrid(const Grid& G) {
+    return RuleBroken(G).empty() && std::find(G.begin(), G.end(), 0) == G.end();
+}
+
+} // namespace
+
+class TestBoardText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readPuzzle_data();
+    void readPuzzle();
+    void writeThenReadGivesTheSameBoard();
+    void saveFormatRoundTrip();
+    void savedBoardIsAPuzzleToOthers();
+    void readBoard_data();
+    void readBoard();
+    void randomTextsNeverBreakARule();
+    void solveKnown_data();
+    void solveKnown();
+    void solveSets_data();
+    void solveSets();
+};
+
+void TestBoardText::readPuzzle_data() {
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QString>("Expected");
+    const QString Line = QString::fromStdString(Sample);
+    QTest::newRow("one line") << Line << Line;
+    QString Nine;
+    for (int R = 0; R < 9; ++R)
+        Nine += Line.mid(R * 9, 9) + '\n';
+    QTest::newRow("nine lines of nine") << Nine << Line;
+    QTest::newRow("CRLF and a trailing blank line")
+        << QString(Nine).replace("\n", "\r\n") + "\r\n" << Line;
+    QTest::newRow("zeros and underscores") << QString(Line).replace(0, 40, Line.left(40).replace('.', '0'))
+                                                  .replace('.', '_')
+                                           << Line;
+    QTest::newRow("comments and a byte order mark")
+        << "\xEF\xBB\xBF# from the paper, page 12\n" + Nine.left(50) + "\n# half way\n" + Nine.mid(50)
+        << Line;
+    QString Drawing;
+    for (int R = 0; R < 9; ++R) {
+        if (R % 3 == 0)
+            Drawing += "+-------+-------+-------+\n";
+        Drawing += "| " + Line.mid(R * 9, 3).split("").join(' ').trimmed() + " | " +
+                   Line.mid(R * 9 + 3, 3).split("").join(' ').trimmed() + " | " +
+                   Line.mid(R * 9 + 6, 3).split("").join(' ').trimmed() + " |\n";
+    }
+    Drawing += "+-------+-------+-------+\n";
+    QTest::newRow("a drawing with separators") << Drawing << Line;
+    QTest::newRow("a # inside a line is no comment")
+        << "53..7....\n6..#95..." << "error: Line 2, column 4: '#' is neither a digit nor an empty square.";
+    QTest::newRow("a letter")
+        << Nine.left(20) + "  a" + Nine.mid(20)
+        << "error: Line 3, column 3: 'a' is neither a digit nor an empty square.";
+    QTest::newRow("a character beyond ASCII is quoted whole")
+        << QString::fromUtf8("53..7....\n6..\u00e9") << QString::fromUtf8("error: Line 2, column 4: '\u00e9' is neither a digit nor an empty square.");
+    QTest::newRow("79 squares") << Line.left(79) << "error: The text holds 79 squares; a puzzle has 81.";
+    QTest::newRow("82 squares") << Line + "1" << "error: The text holds 82 squares; a puzzle has 81.";
+    QTest::newRow("nothing") << "" << "error: The text holds 0 squares; a puzzle has 81.";
+    QTest::newRow("two in a row") << "5.5" + Line.mid(3) << "error: Row 1 holds two 5s.";
+    QTest::newRow("two in a column")
+        << "3" + QString(".").repeated(35) + "3" + QString(".").repeated(44)
+        << "error: Column 1 holds two 3s.";
+    QTest::newRow("two in a block") << "." + QString("1").repeated(1) + "......." + "..1" + QString(".").repeated(69)
+                                    << "error: The top-left block holds two 1s.";
+    QTest::newRow("over 64 KiB") << QString(MaxTextSize + 1, ' ')
+                                 << "error: The text is longer than 64 KiB; a puzzle is far shorter.";
+}
+
+// Every form people write reads; anything else is refused with a message that says where.
+void TestBoardText::readPuzzle() {
+    QFETCH(QString, Text);
+    QFETCH(QString, Expected);
+    QCOMPARE(QString::fromStdString(Written(ReadPuzzle(Text.toStdString()))), Expected);
+}
+
+void TestBoardText::writeThenReadGivesTheSameBoard() {
+    const quint32 Seed = SeedOf();
+    QRandomGenerator Random(Seed);
+    for (int Round = 0; Round < 300; ++Round) {
+        const Board B = RandomBoard(Random);
+        for (const Grid& G : {Shown(B), PrintedPuzzle(B)}) {
+            const std::string Text = WritePuzzle(G);
+            QCOMPARE(Text.size(), std::size_t{81});
+            const PuzzleRead Read = ReadPuzzle(Text);
+            QVERIFY2(Read.Puzzle && *Read.Puzzle == G, Seeded(Seed));
+        }
+    }
+}
+
+// The saved text brings back the exact board: entries, their order, the Set state, the marks.
+void TestBoardText::saveFormatRoundTrip() {
+    const quint32 Seed = SeedOf();
+    QRandomGenerator Random(Seed);
+    for (int Round = 0; Round < 300; ++Round) {
+        const Board B = RandomBoard(Random);
+        const BoardRead Read = ReadBoard(WriteBoard(B));
+        QVERIFY2(Read.Read, Seeded(Seed) + ": " + QByteArray::fromStdString(Read.Error));
+        QVERIFY2(boardtext::Difference(*Read.Read, B).empty(), Seeded(Seed));
+        for (int K = 1; K <= B.EntryCount(); ++K)
+            QVERIFY2(Read.Read->EntryAt(K).Where == B.EntryAt(K).Where &&
+                         Read.Read->EntryAt(K).Digit == B.EntryAt(K).Digit,
+                     Seeded(Seed));
+        for (int I = 0; I < SquareCount; ++I)
+            QVERIFY2(Read.Read->Plan(SquareOf(I)) == B.Plan(SquareOf(I)), Seeded(Seed));
+    }
+}
+
+// Another Sudoku program reading a saved file finds the printed puzzle; a plain puzzle opens as
+// its givens entered in reading order, set.
+void TestBoardText::savedBoardIsAPuzzleToOthers() {
+    Board B;
+    boardtext::EnterPuzzle(B, Sample);
+    B.SetGrid();
+    B.Enter(SquareAt(1, 3), 4);
+    const std::string Text = WriteBoard(B);
+    const PuzzleRead Other = ReadPuzzle(Text);
+    QVERIFY(Other.Puzzle);
+    QCOMPARE(WritePuzzle(*Other.Puzzle), Sample);
+
+    const BoardRead Plain = ReadBoard(Sample);
+    QVERIFY(Plain.Read);
+    const Board Expected = FromPuzzle(*ReadPuzzle(Sample).Puzzle);
+    QVERIFY(boardtext::Difference(*Plain.Read, Expected).empty());
+    QVERIFY(Plain.Read->IsSet());
+    QCOMPARE(Plain.Read->GridCount(), 30);
+}
+
+void TestBoardText::readBoard_data() {
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<QString>("Error");
+    const QString Head = "# Vintrel board 1\n";
+    QTest::newRow("set board with an entry after the set")
+        << Head + "5" + QString(".").repeated(80) + "\n# entry r1c1 5\n# set\n# entry r1c2 3\n" << "";
+    QTest::newRow("set before any entry") << Head + QString(".").repeated(81) + "\n# set\n" << "";
+    QTest::newRow("free comments are ignored")
+        << Head + "# mine\n5" + QString(".").repeated(80) + "\n\n# entry r1c1 5\n# note\n" << "";
+    QTest::newRow("a square filled twice")
+        << Head + "5" + QString(".").repeated(80) + "\n# entry r1c1 5\n# entry r1c1 5\n"
+        << "Line 4: row 1, column 1 is filled twice.";
+    QTest::newRow("a puzzle line that breaks a rule")
+        << Head + "55" + QString(".").repeated(79) + "\n# entry r1c1 5\n# entry r1c2 5\n"
+        << "Line 2: the puzzle line does not hold a puzzle.";
+    QTest::newRow("a struck digit after the set")
+        << Head + "5" + QString(".").repeated(80) + "\n# entry r1c1 5\n# set\n# entry r2c2 5\n"
+        << "Line 5: 5 is already struck at row 2, column 2.";
+    QTest::newRow("a row out of range")
+        << Head + QString(".").repeated(81) + "\n# entry r0c1 5\n"
+        << "Line 3: 'entry r0c1 5' is not an entry; an entry reads like 'entry r4c7 3' (row, column "
+           "and digit from 1 to 9).";
+    QTest::newRow("a digit out of range")
+        << Head + QString(".").repeated(81) + "\n# entry r1c1 0\n"
+        << "Line 3: 'entry r1c1 0' is not an entry; an entry reads like 'entry r4c7 3' (row, column "
+           "and digit from 1 to 9).";
+    QTest::newRow("set twice") << Head + QString(".").repeated(81) + "\n# set\n# set\n"
+                               << "Line 4: the board is set a second time.";
+    QTest::newRow("a second puzzle line")
+        << Head + QString(".").repeated(81) + "\n" + QString(".").repeated(81) + "\n"
+        << "Line 3: only comment lines may follow the puzzle line.";
+    QTest::newRow("puzzle line and entries disagree")
+        << Head + "4" + QString(".").repeated(80) + "\n# entry r1c1 5\n"
+        << "Line 2: the puzzle line does not match the entries below it.";
+    QTest::newRow("no puzzle line") << Head + "# entry r1c1 5\n" << "The text holds no puzzle line.";
+    QTest::newRow("a plain text that is no puzzle")
+        << "hello" << "Line 1, column 1: 'h' is neither a digit nor an empty square.";
+}
+
+void TestBoardText::readBoard() {
+    QFETCH(QString, Text);
+    QFETCH(QString, Error);
+    const BoardRead Read = ReadBoard(Text.toStdString());
+    QCOMPARE(QString::fromStdString(Read.Error), Error);
+    QCOMPARE(Read.Read.has_value(), Error.isEmpty());
+    if (Read.Read) // what was read writes back to what reads the same
+        QVERIFY(boardtext::Difference(*ReadBoard(WriteBoard(*Read.Read)).Read, *Read.Read).empty());
+}
+
+// Mutated and random texts fed to both readers: no crash (the sanitizer build watches), and
+// nothing accepted that breaks a rule.
+void TestBoardText::randomTextsNeverBreakARule() {
+    const quint32 Seed = SeedOf();
+    QRandomGenerator Random(Seed);
+    const std::string Alphabet = "0123456789._|-+# \n\r\tabc\xC3\xA9\xFF#entryrcset";
+    for (int Round = 0; Round < 4000; ++Round) {
+        std::string Text;
+        if (Random.bounded(2) == 0) {
+            Text = WriteBoard(RandomBoard(Random));
+        } else {
+            Text = Sample;
+        }
+        const int Mutations = Random.bounded(1, 6);
+        for (int M = 0; M < Mutations && !Text.empty(); ++M) {
+            const auto At = static_cast<std::size_t>(Random.bounded(int(Text.size())));
+            const char C = Alphabet[static_cast<std::size_t>(Random.bounded(int(Alphabet.size())))];
+            switch (Random.bounded(3)) {
+            case 0: Text[At] = C; break;
+            case 1: Text.insert(At, 1, C); break;
+            default: Text.erase(At, 1); break;
+            }
+        }
+        if (Random.bounded(10) == 0) {
+            Text.clear();
+            for (int K = Random.bounded(200); K > 0; --K)
+                Text += Alphabet[static_cast<std::size_t>(Random.bounded(int(Alphabet.size())))];
+        }
+        const PuzzleRead Puzzle = ReadPuzzle(Text);
+        QVERIFY2(Puzzle.Puzzle.has_value() == Puzzle.Error.empty(), Seeded(Seed));
+        if (Puzzle.Puzzle)
+            QVERIFY2(RuleBroken(*Puzzle.Puzzle).empty(), Seeded(Seed));
+        const BoardRead Read = ReadBoard(Text);
+        QVERIFY2(Read.Read.has_value() == Read.Error.empty(), Seeded(Seed));
+        if (Read.Read) {
+            const std::string Broken = boardtext::InvariantViolation(*Read.Read);
+            QVERIFY2(Broken.empty(), Seeded(Seed) + ": " + QByteArray::fromStdString(Broken));
+            QVERIFY2(RuleBroken(Shown(*Read.Read)).empty(), Seeded(Seed));
+        }
+    }
+}
+
+void TestBoardText::solveKnown_data() {
+    QTest::addColumn<QString>("Puzzle");
+    QTest::addColumn<QString>("Solution");
+    QTest::newRow("sample") << Sample.c_str() << boardtext::SampleSolution;
+    QTest::newRow("Arto Inkala 2012")
+        << "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4.."
+        << "812753649943682175675491283154237896369845721287169534521974368438526917796318452";
+    QTest::newRow("AI Escargot")
+        << "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3.."
+        << "162857493534129678789643521475312986913586742628794135356478219241935867897261354";
+    QTest::newRow("Easter Monster")
+        << "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1"
+        << "174385962293467158586192734451923876928674315367851249719548623635219487842736591";
+    QTest::newRow("givens that break a rule") << "11" + QString(".").repeated(79) << "";
+}
+
+void TestBoardText::solveKnown() {
+    QFETCH(QString, Puzzle);
+    QFETCH(QString, Solution);
+    Grid Givens{};
+    for (int I = 0; I < SquareCount; ++I)
+        Givens[static_cast<std::size_t>(I)] = Puzzle[I].isDigit() ? Puzzle[I].digitValue() : 0;
+    const board::Solution S = Solve(Givens);
+    QCOMPARE(S.Count, Solution.isEmpty() ? 0 : 1);
+    if (S.Count == 1)
+        QCOMPARE(QString::fromStdString(WritePuzzle(S.Solved)), Solution);
+}
+
+void TestBoardText::solveSets_data() {
+    QTest::addColumn<QString>("File");
+    QTest::addColumn<int>("Count");
+    for (const char* Level : {"simple", "easy", "intermediate", "expert"})
+        QTest::newRow(Level) << QString("qqwing-%1.txt").arg(Level) << 1;
+    QTest::newRow("seventeen givens") << "seventeen.txt" << 1;
+    QTest::newRow("hardest") << "hardest.txt" << 1;
+    QTest::newRow("no solution") << "no-solution.txt" << 0;
+    QTest::newRow("several solutions") << "several-solutions.txt" << 2;
+}
+
+// Every puzzle of every set: the count is right, and a solution is a full grid that keeps the
+// rules and every given.
+void TestBoardText::solveSets() {
+    QFETCH(QString, File);
+    QFETCH(int, Count);
+    const std::vector<std::string> Set = boardtext::PuzzleSet(File.toStdString());
+    QVERIFY(Set.size() >= 3);
+    for (const std::string& Text : Set) {
+        const PuzzleRead Read = ReadPuzzle(Text);
+        QVERIFY2(Read.Puzzle, Text.c_str());
+        const board::Solution S = Solve(*Read.Puzzle);
+        QVERIFY2(S.Count == Count, Text.c_str());
+        if (S.Count != 1)
+            continue;
+        QVERIFY2(IsSolvedGrid(S.Solved), Text.c_str());
+        for (int I = 0; I < SquareCount; ++I) {
+            const int Given = (*Read.Puzzle)[static_cast<std::size_t>(I)];
+            QVERIFY2(Given == 0 || Given == S.Solved[static_cast<std::size_t>(I)], Text.c_str());
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestBoardText)
+#include "tst_boardtext.moc"
