@@ -39,9 +39,9 @@ constexpr bool Single(Candidates P) {
 } // namespace
 
 std::string_view BlockName(int Block) {
-    static constexpr std::array<std::string_view, 9> Names{
-        "top-left", "top",         "top-right", "left",        "centre",
-        "right",    "bottom-left", "bottom",    "bottom-right"};
+    static constexpr std::array<std::string_view, 9> Names{"top-left",    "top",    "top-right",
+                                                           "left",        "centre", "right",
+                                                           "bottom-left", "bottom", "bottom-right"};
     return Names[static_cast<std::size_t>(Block - 1)];
 }
 
@@ -109,7 +109,8 @@ void Board::MarkForcedSquares() {
         const auto OnlyOnce = static_cast<Candidates>(Once & ~Twice);
         if (OnlyOnce != 0)
             for (const std::uint8_t I : U)
-                if (const auto Only = static_cast<Candidates>(S.Possible[I] & OnlyOnce); Only != 0) {
+                if (const auto Only = static_cast<Candidates>(S.Possible[I] & OnlyOnce);
+                    Only != 0) {
                     S.Marked[I] = true;
                     if (!Before[I])
                         S.Reasons[I].OnlyIn[static_cast<std::size_t>(Kind)] |= Only;
@@ -119,7 +120,8 @@ void Board::MarkForcedSquares() {
         if (Single(S.Possible[I])) {
             S.Marked[I] = true;
             if (!Before[static_cast<std::size_t>(I)])
-                S.Reasons[static_cast<std::size_t>(I)].Single = S.Possible[static_cast<std::size_t>(I)];
+                S.Reasons[static_cast<std::size_t>(I)].Single =
+                    S.Possible[static_cast<std::size_t>(I)];
         }
 }
 
@@ -217,13 +219,12 @@ std::string Board::Why(Square Where) const {
     const std::string Row = "row " + std::to_string(GridRow(Where));
     const std::string Column = "column " + std::to_string(GridColumn(Where));
     const std::string Block =
-        "the " +
-        std::string(BlockName((Where.BlockRow - 1) * 3 + Where.BlockCol)) +
-        " block";
+        "the " + std::string(BlockName((Where.BlockRow - 1) * 3 + Where.BlockCol)) + " block";
     const std::array<const std::string*, 3> Units{&Row, &Column, &Block};
     for (std::size_t U = 0; U < 3; ++U)
-        ForEach(R.OnlyIn[U],
-                [&](const std::string& D) { Add("The only place for " + D + " in " + *Units[U] + "."); });
+        ForEach(R.OnlyIn[U], [&](const std::string& D) {
+            Add("The only place for " + D + " in " + *Units[U] + ".");
+        });
     return Lines;
 }
 

@@ -6,7 +6,11 @@ namespace {
 // The bytes of the UTF-8 character that starts at Text[At], so a message can quote it whole.
 std::size_t CharacterLength(std::string_view Text, std::size_t At) {
     const auto Lead = static_cast<unsigned char>(Text[At]);
-    std::size_t Length = Lead < 0x80 ? 1 : Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC0 ? 2 : 1;
+    std::size_t Length = Lead < 0x80    ? 1
+                         : Lead >= 0xF0 ? 4
+                         : Lead >= 0xE0 ? 3
+                         : Lead >= 0xC0 ? 2
+                                        : 1;
     std::size_t Have = 1;
     while (Have < Length && At + Have < Text.size() &&
            (static_cast<unsigned char>(Text[At + Have]) & 0xC0) == 0x80)
@@ -65,8 +69,8 @@ PuzzleRead ReadPuzzle(std::string_view Text) {
         I += Length;
     }
     if (Count != SquareCount)
-        return {std::nullopt, "The text holds " + std::to_string(Count) + (Count == 1 ? " square" : " squares") +
-                                  "; a puzzle has 81."};
+        return {std::nullopt, "The text holds " + std::to_string(Count) +
+                                  (Count == 1 ? " square" : " squares") + "; a puzzle has 81."};
     if (std::string Broken = RuleBroken(Puzzle); !Broken.empty())
         return {std::nullopt, std::move(Broken)};
     return {Puzzle, {}};
@@ -86,8 +90,12 @@ std::string RuleBroken(const Grid& Puzzle) {
         for (int Unit = 1; Unit <= 9; ++Unit) {
             unsigned Seen = 0;
             for (int K = 1; K <= 9; ++K) {
-                const int Row = Kind == 0 ? Unit : Kind == 1 ? K : (Unit - 1) / 3 * 3 + (K - 1) / 3 + 1;
-                const int Col = Kind == 0 ? K : Kind == 1 ? Unit : (Unit - 1) % 3 * 3 + (K - 1) % 3 + 1;
+                const int Row = Kind == 0   ? Unit
+                                : Kind == 1 ? K
+                                            : (Unit - 1) / 3 * 3 + (K - 1) / 3 + 1;
+                const int Col = Kind == 0   ? K
+                                : Kind == 1 ? Unit
+                                            : (Unit - 1) % 3 * 3 + (K - 1) % 3 + 1;
                 const int D = Puzzle[static_cast<std::size_t>(ReadingIndex(Row, Col))];
                 if (D == 0)
                     continue;

@@ -2,7 +2,6 @@
 
 #include "PuzzleText.h"
 
-
 namespace board {
 namespace {
 
@@ -108,7 +107,8 @@ BoardRead ReadBoard(std::string_view Text) {
                                    "column and digit from 1 to 9).")};
         const auto [Row, Column, Digit] = *E;
         const Square Where = SquareAt(Row, Column);
-        const std::string Place = "row " + std::to_string(Row) + ", column " + std::to_string(Column);
+        const std::string Place =
+            "row " + std::to_string(Row) + ", column " + std::to_string(Column);
         if (B.EntryOf(Where) != 0)
             return {std::nullopt, At(Number, Place + " is filled twice.")};
         if (!B.Enter(Where, Digit))
@@ -118,7 +118,8 @@ BoardRead ReadBoard(std::string_view Text) {
     if (!Printed)
         return {std::nullopt, "The text holds no puzzle line."};
     if (*Printed != PrintedPuzzle(B))
-        return {std::nullopt, At(PuzzleLine, "the puzzle line does not match the entries below it.")};
+        return {std::nullopt,
+                At(PuzzleLine, "the puzzle line does not match the entries below it.")};
     return {B, {}};
 }
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStaticText>
+#include <algorithm>
 
 namespace {
 
@@ -48,7 +49,8 @@ void TCustomLabel::paintEvent(QPaintEvent* Event) {
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QFontMetrics Metrics = fontMetrics();
     const QStringList Lines = Text.split(QLatin1Char('\n'));
-    const int LineHeight = Metrics.height();
+    // A face taller than the one the squares were made for still keeps every line inside.
+    const int LineHeight = std::min(Metrics.height(), height() / int(Lines.size()));
     const int Height = LineHeight * int(Lines.size());
     const Qt::Alignment Align = alignment();
     int Y = Align & Qt::AlignTop      ? 0

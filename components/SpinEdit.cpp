@@ -96,6 +96,10 @@ void TSpinEdit::keyPressEvent(QKeyEvent* Event) {
         Event->accept();
         return;
     }
+    // The box holds one character, so a typed digit always replaces it, selected or not.
+    if (Printable && Typed.size() == 1 && Typed.front() >= QLatin1Char('1') &&
+        Typed.front() <= QLatin1Char('9'))
+        selectAll();
     QAbstractSpinBox::keyPressEvent(Event);
 }
 

@@ -1,7 +1,8 @@
 // The number box: a one-character edit with up and down buttons that steps an integer between
 // MinValue and MaxValue. Its text may also hold what does not denote an integer ("", "+", "-",
 // the decimal separator); the value then reads as MinValue. Only digits, the signs and the
-// locale's decimal separator can be typed; anything else, and Enter, is refused with a beep.
+// locale's decimal separator can be typed; anything else, and Enter, is refused with a beep. A
+// typed digit 1..9 replaces the character the box holds, whether it is selected or not.
 #pragma once
 
 #include <QAbstractSpinBox>

@@ -2,15 +2,33 @@
 
 #include "CustomLabel.h"
 #include "ErrorHandler.h"
+#include "FocusFrame.h"
 #include "Image.h"
 #include "Panel.h"
+#include "PuzzleText.h"
+#include "SaveFormat.h"
+#include "Solver.h"
 #include "SpinEdit.h"
+#include "Storage.h"
 
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +65,11 @@ void SetFont(QWidget* Widget, const QFont& F) {
 void SetText(QLabel* Label, const QString& Text) {
     if (Label->text() != Text)
         Label->setText(Text);
+}
+
+void SetAccessibleName(QWidget* Widget, const QString& Name) {
+    if (Widget->accessibleName() != Name)
+        Widget->setAccessibleName(Name);
 }
 
 void SetAlignment(QLabel* Label, Qt::Alignment Alignment) {
@@ -108,8 +131,12 @@ void TfSudoku::CreateControls() {
                    Qt::WindowCloseButtonHint);
     setFixedSize(767, 441);
     setFont(Font("Arial", 16, true));
-    if (const QScreen* Screen = QGuiApplication::primaryScreen())
-        move(Screen->availableGeometry().center() - rect().center());
+    if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
+        // Centred where it fits; on a smaller screen its top-left corner stays on the screen.
+        const QRect Available = Screen->availableGeometry();
+        const QPoint Centred = Available.center() - rect().center();
+        move(std::max(Centred.x(), Available.left()), std::max(Centred.y(), Available.top()));
+    }
 
     Label163 = MakeLabel(this, "Label163", {5, 5, 371, 19}, QStringLiteral("Main Sudoku Panel"));
     Label163->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -149,6 +176,14 @@ void TfSudoku::CreateControls() {
     SpinEdit1 = new TSpinEdit(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
     SpinEdit1->setGeometry(180, 405, 51, 32);
+    // A wider face than Arial's stand-in would run the caption under the number box.
+    for (QFont Smaller = Label1->font();
+         Label1->geometry().right() >= SpinEdit1->x() && Smaller.pixelSize() > 8;) {
+        Smaller.setPixelSize(Smaller.pixelSize() - 1);
+        Label1->setFont(Smaller);
+        Label1->adjustSize();
+    }
+    SpinEdit1->setAccessibleName(tr("Number to be entered"));
     SpinEdit1->setFont(Font("Arial", 19, true));
     Label82 = MakeLabel(this, "Label82", {235, 405, 146, 26},
                         QStringLiteral("Set the number to be entered and click a square."));
@@ -176,6 +211,115 @@ void TfSudoku::CreateControls() {
     setTabOrder(bbReset, bbAbout);
     setTabOrder(bbAbout, bbUndo);
     setTabOrder(bbUndo, bbSetGrid);
+
+    for (QPushButton* Button : {bbUndo, bbSetGrid, bbReset, bbAbout}) {
+        Button->setAccessibleName(QString(Button->text()).remove(QLatin1Char('&')));
+        Button->installEventFilter(this);
+    }
+    SpinEdit1->installEventFilter(this);
+
+    // The main grid takes the keyboard focus only through F6, never through Tab.
+    Panel1->setFocusPolicy(Qt::NoFocus);
+    Panel1->setAccessibleName(Label163->text());
+    Panel2->setAccessibleName(Label164->text());
+    Panel1->installEventFilter(this);
+    Frame = new TFocusFrame(Panel1);
+    Frame->setObjectName(QStringLiteral("FocusFrame"));
+    Frame->hide();
+    for (TPanel* Panel : {Panel1, Panel2}) {
+        Panel->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(Panel, &QWidget::customContextMenuRequested, this,
+                [this, Panel](const QPoint& Position) { ShowGridMenu(Panel, Position); });
+    }
+    setAcceptDrops(true);
+    CreateCommands();
+}
+
+void TfSudoku::CreateCommands() {
+    struct Spec {
+        Command Which;
+        const char* Name;
+        QString Text;
+        QList<QKeySequence> Keys;
+        void (TfSudoku::*Handler)();
+    };
+    const Spec Specs[] = {
+        {Command::Undo,
+         "actionUndo",
+         tr("Undo"),
+         {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+         &TfSudoku::bbUndoClick},
+        {Command::Redo,
+         "actionRedo",
+         tr("Redo"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+         &TfSudoku::RedoClick},
+        {Command::TakeBack,
+         "actionTakeBack",
+         tr("Take Back This Entry"),
+         {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
+         &TfSudoku::TakeBackClick},
+        {Command::CopyPuzzle,
+         "actionCopyPuzzle",
+         tr("Copy Puzzle"),
+         {QKeySequence(Qt::CTRL | Qt::Key_C)},
+         &TfSudoku::CopyPuzzleClick},
+        {Command::CopyBoard,
+         "actionCopyBoard",
+         tr("Copy Board"),
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+         &TfSudoku::CopyBoardClick},
+        {Command::Paste,
+         "actionPaste",
+         tr("Paste Puzzle"),
+         {QKeySequence(Qt::CTRL | Qt::Key_V)},
+         &TfSudoku::PasteClick},
+        {Command::Open,
+         "actionOpen",
+         tr("Open..."),
+         {QKeySequence(Qt::CTRL | Qt::Key_O)},
+         &TfSudoku::OpenClick},
+        {Command::SaveAs,
+         "actionSaveAs",
+         tr("Save As..."),
+         {QKeySequence(Qt::CTRL | Qt::Key_S)},
+         &TfSudoku::SaveAsClick},
+        {Command::Check,
+         "actionCheck",
+         tr("Check Board"),
+         {QKeySequence(Qt::CTRL | Qt::Key_K)},
+         &TfSudoku::CheckClick},
+        {Command::GridFocus,
+         "actionGridFocus",
+         tr("Main Grid"),
+         {QKeySequence(Qt::Key_F6)},
+         &TfSudoku::GridFocusClick},
+    };
+    for (const Spec& S : Specs) {
+        auto* A = new QAction(S.Text, this);
+        A->setObjectName(QString::fromLatin1(S.Name));
+        A->setShortcuts(S.Keys);
+        // Taking back by key acts on the framed square, so only while the grid has the focus.
+        A->setShortcutContext(S.Which == Command::TakeBack ? Qt::WidgetShortcut
+                                                           : Qt::WindowShortcut);
+        (S.Which == Command::TakeBack ? static_cast<QWidget*>(Panel1) : this)->addAction(A);
+        connect(A, &QAction::triggered, this, [this, Handler = S.Handler] { (this->*Handler)(); });
+        Actions[static_cast<std::size_t>(S.Which)] = A;
+    }
+
+    Menu = new QMenu(this);
+    Menu->setObjectName(QStringLiteral("GridMenu"));
+    for (const Command C : {Command::Undo, Command::Redo, Command::TakeBack})
+        Menu->addAction(Action(C));
+    Menu->addSeparator();
+    for (const Command C : {Command::CopyPuzzle, Command::CopyBoard, Command::Paste})
+        Menu->addAction(Action(C));
+    Menu->addSeparator();
+    for (const Command C : {Command::Open, Command::SaveAs})
+        Menu->addAction(Action(C));
+    Menu->addSeparator();
+    Menu->addAction(Action(Command::Check));
+    DrawActions();
 }
 
 void TfSudoku::FormCreate() {
@@ -270,6 +414,23 @@ void TfSudoku::DrawBoard() {
         SetAlignment(PlanLabel, Plan.Large ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
         SetColour(PlanLabel, QPalette::WindowText, ColourOf(Plan.FontColour));
         SetText(PlanLabel, PlanText(Plan));
+
+        // What a screen reader says, and the why of a red square.
+        const QString Place =
+            tr("Row %1, column %2: ").arg(board::GridRow(Where)).arg(board::GridColumn(Where));
+        const QString Digit = QString::fromStdString(Main.Caption).trimmed();
+        SetAccessibleName(MainLabel, Place + (Digit.isEmpty() ? tr("empty") : Digit));
+        QStringList Digits;
+        for (int D = 1; D <= 9; ++D)
+            if (Engine.IsPossible(Where, D))
+                Digits.append(QString::number(D));
+        SetAccessibleName(
+            PlanLabel, Place + (Digits.isEmpty() ? tr("none") : Digits.join(QStringLiteral(", "))));
+        const QString Why = tr(Engine.Why(Where).c_str());
+        if (PlanLabel->toolTip() != Why) {
+            PlanLabel->setToolTip(Why);
+            PlanLabel->setAccessibleDescription(Why);
+        }
     }
     SetColour(bbSetGrid, QPalette::ButtonText, Engine.IsSet() ? Red : QColor(Qt::black));
 }
@@ -279,25 +440,30 @@ void TfSudoku::NumberBoxReady() {
     SpinEdit1->setFocus(Qt::OtherFocusReason);
 }
 
+bool TfSudoku::EnterAt(board::Square Where) {
+    const int Value = SpinEdit1->Value();
+    if (Value < TSpinEdit::MinValue || Value > TSpinEdit::MaxValue)
+        return false;
+    const QString Text = SpinEdit1->Text();
+    const std::optional<int> Digit = IntegerOf(Text);
+    if (!Digit)
+        throw EUserError(
+            (QLatin1Char('\'') + Text + QStringLiteral("' is not a valid integer value"))
+                .toStdString());
+    if (!Engine.Enter(Where, *Digit))
+        return false;
+    DrawBoard();
+    Changed();
+    return true;
+}
+
 void TfSudoku::lMainClick(TCustomLabel* Sender) {
     Guarded([&] {
         const auto Found = std::find(MainLabels.cbegin(), MainLabels.cend(), Sender);
         if (Found == MainLabels.cend())
             return;
-        const board::Square Where = board::SquareOf(static_cast<int>(Found - MainLabels.cbegin()));
-        const int Value = SpinEdit1->Value();
-        if (Value < TSpinEdit::MinValue || Value > TSpinEdit::MaxValue)
-            return;
-        const QString Text = SpinEdit1->Text();
-        const std::optional<int> Digit = IntegerOf(Text);
-        if (!Digit)
-            throw EUserError(
-                (QLatin1Char('\'') + Text + QStringLiteral("' is not a valid integer value"))
-                    .toStdString());
-        if (!Engine.Enter(Where, *Digit))
-            return;
-        DrawBoard();
-        NumberBoxReady();
+        if (EnterAt(board::SquareOf(static_cast<int>(Found - MainLabels.cbegin()))))
+            NumberBoxReady();
     });
 }
 
@@ -309,26 +475,421 @@ void TfSudoku::bbUndoClick() {
         ShowInformation(this, QStringLiteral("You have reached the 'Sudoku Grid', use [Clear "
                                              "Sudoku] to start again."));
         return;
-    case board::Board::UndoOutcome::Emptied:
+    case board::Board::UndoOutcome::Emptied: {
+        // The set-up empties the board; what Undo took back stays for Redo.
+        const board::Board Emptied = Engine;
         SetUpScreen();
+        Engine = Emptied;
+        Changed();
         return;
+    }
     case board::Board::UndoOutcome::TookBack:
         DrawBoard();
+        Changed();
         NumberBoxReady();
         return;
     }
 }
 
 void TfSudoku::bbSetGridClick() {
+    const bool WasSet = Engine.IsSet();
     Engine.SetGrid();
     DrawBoard();
+    if (!WasSet)
+        Changed();
 }
 
 void TfSudoku::bbResetClick() {
     SetUpScreen();
+    Changed();
 }
 
 void TfSudoku::bbAboutClick() {
     if (AboutDialog)
         ExecModal(*AboutDialog);
+}
+
+void TfSudoku::RedoClick() {
+    if (!Engine.Redo())
+        return;
+    DrawBoard();
+    Changed();
+    if (!Panel1->hasFocus())
+        NumberBoxReady();
+}
+
+void TfSudoku::TakeBackClick() {
+    TakeBack(MenuSquare.value_or(Framed()));
+}
+
+void TfSudoku::TakeBack(board::Square Where) {
+    const int K = Engine.EntryOf(Where);
+    if (K == 0) {
+        QApplication::beep();
+        return;
+    }
+    if (Engine.TakeBack(K) == board::Board::TakeBackOutcome::Emptied)
+        SetUpScreen();
+    else
+        DrawBoard();
+    Changed();
+}
+
+void TfSudoku::CopyPuzzleClick() {
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(board::WritePuzzle(board::PrintedPuzzle(Engine))));
+}
+
+void TfSudoku::CopyBoardClick() {
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(board::WritePuzzle(board::Shown(Engine))));
+}
+
+void TfSudoku::PasteClick() {
+    PasteText(QGuiApplication::clipboard()->text());
+}
+
+bool TfSudoku::PasteText(const QString& Text) {
+    const board::PuzzleRead Read = board::ReadPuzzle(Text.toStdString());
+    if (!Read.Puzzle) {
+        ShowError(QString::fromStdString(Read.Error));
+        return false;
+    }
+    if (!ConfirmReplace(tr("Replace the board with the pasted puzzle?")))
+        return false;
+    Replace(board::FromPuzzle(*Read.Puzzle));
+    return true;
+}
+
+namespace {
+
+QString Quoted(const QString& Path) {
+    return QStringLiteral("\u201C%1\u201D").arg(QDir::toNativeSeparators(Path));
+}
+
+const char* const FileFilter =
+    QT_TRANSLATE_NOOP("TfSudoku", "Sudoku puzzles (*.sdk *.txt);;All files (*)");
+
+} // namespace
+
+bool TfSudoku::OpenFile(const QString& Path) {
+    const storage::TextRead Text = storage::ReadText(Path);
+    if (!Text.Ok) {
+        ShowError(tr("%1 cannot be opened: %2").arg(Quoted(Path), Text.Error));
+        return false;
+    }
+    const board::BoardRead Read = board::ReadBoard(Text.Text.toStdString());
+    if (!Read.Read) {
+        ShowError(
+            tr("%1 holds no puzzle: %2").arg(Quoted(Path), QString::fromStdString(Read.Error)));
+        return false;
+    }
+    if (!ConfirmReplace(tr("Replace the board with the opened puzzle?")))
+        return false;
+    Replace(*Read.Read);
+    return true;
+}
+
+bool TfSudoku::SaveFile(const QString& Path) {
+    const QString Error =
+        storage::WriteText(Path, QString::fromStdString(board::WriteBoard(Engine)));
+    if (!Error.isEmpty()) {
+        ShowError(tr("The board cannot be saved as %1: %2").arg(Quoted(Path), Error));
+        return false;
+    }
+    return true;
+}
+
+void TfSudoku::OpenClick() {
+    QFileDialog Dialog(this, tr("Open"), QString(), tr(FileFilter));
+    Dialog.setObjectName(QStringLiteral("OpenDialog"));
+    Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Dialog.setFileMode(QFileDialog::ExistingFile);
+    if (ExecModal(Dialog) == QDialog::Accepted && !Dialog.selectedFiles().isEmpty())
+        OpenFile(Dialog.selectedFiles().constFirst());
+}
+
+void TfSudoku::SaveAsClick() {
+    QFileDialog Dialog(this, tr("Save As"), QString(), tr(FileFilter));
+    Dialog.setObjectName(QStringLiteral("SaveDialog"));
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setDefaultSuffix(QStringLiteral("sdk"));
+    if (ExecModal(Dialog) == QDialog::Accepted && !Dialog.selectedFiles().isEmpty())
+        SaveFile(Dialog.selectedFiles().constFirst());
+}
+
+bool TfSudoku::ConfirmReplace(const QString& Question) {
+    if (Engine.EntryCount() == 0)
+        return true;
+    QMessageBox Box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), Question,
+                    QMessageBox::NoButton, this);
+    Box.setObjectName(QStringLiteral("ReplaceBox"));
+    QPushButton* Yes = Box.addButton(tr("Replace"), QMessageBox::AcceptRole);
+    QPushButton* No = Box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    Box.setDefaultButton(No);
+    Box.setEscapeButton(No);
+    ExecModal(Box);
+    return Box.clickedButton() == Yes;
+}
+
+// The board the user would get by clearing and entering the history anew.
+void TfSudoku::Replace(const board::Board& With) {
+    SetUpScreen();
+    Engine = With;
+    DrawBoard();
+    Changed();
+}
+
+void TfSudoku::CheckClick() {
+    const board::Grid Printed = board::PrintedPuzzle(Engine);
+    const board::Solution Solved = board::Solve(Printed);
+    const int Givens = Engine.IsSet() ? Engine.GridCount() : Engine.EntryCount();
+    int Wrong = 0;
+    QString Text;
+    if (Solved.Count == 0) {
+        Text = tr("This puzzle has no solution: a digit was probably copied wrong.");
+    } else if (Solved.Count > 1) {
+        Text = tr("This puzzle has more than one solution: a given may be missing.");
+    } else {
+        for (int K = Givens + 1; K <= Engine.EntryCount() && Wrong == 0; ++K) {
+            const board::Entry& E = Engine.EntryAt(K);
+            const int Row = board::GridRow(E.Where);
+            const int Column = board::GridColumn(E.Where);
+            if (Solved.Solved[static_cast<std::size_t>(board::ReadingIndex(Row, Column))] !=
+                E.Digit) {
+                Wrong = K;
+                Text = tr("Row %1, column %2 holds %3, which does not fit this puzzle.")
+                           .arg(Row)
+                           .arg(Column)
+                           .arg(E.Digit);
+            }
+        }
+        if (Wrong == 0)
+            Text = Engine.EntryCount() == board::SquareCount
+                       ? tr("Solved: every square fits.")
+                       : tr("All %1 entries fit this puzzle; %2 squares to go.")
+                             .arg(Engine.EntryCount() - Givens)
+                             .arg(board::SquareCount - Engine.EntryCount());
+    }
+    QMessageBox Box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), Text,
+                    QMessageBox::NoButton, this);
+    Box.setObjectName(QStringLiteral("CheckBox"));
+    QPushButton* UndoToIt =
+        Wrong != 0 ? Box.addButton(tr("Undo to It"), QMessageBox::AcceptRole) : nullptr;
+    QPushButton* Close = Box.addButton(tr("Close"), QMessageBox::RejectRole);
+    Box.setDefaultButton(Close);
+    Box.setEscapeButton(Close);
+    ExecModal(Box);
+    if (UndoToIt == nullptr || Box.clickedButton() != UndoToIt)
+        return;
+    // As many presses of Undo as there are entries from the wrong one on.
+    for (int Presses = Engine.EntryCount() - Wrong + 1; Presses > 0; --Presses)
+        if (Engine.Undo() == board::Board::UndoOutcome::Emptied) {
+            const board::Board Emptied = Engine;
+            SetUpScreen();
+            Engine = Emptied;
+        }
+    DrawBoard();
+    Changed();
+    NumberBoxReady();
+}
+
+void TfSudoku::GridFocusClick() {
+    if (Panel1->hasFocus()) {
+        NumberBoxReady();
+        return;
+    }
+    Panel1->setFocus(Qt::ShortcutFocusReason);
+    MoveFrame(board::GridRow(Framed()), board::GridColumn(Framed()));
+}
+
+void TfSudoku::MoveFrame(int Row, int Column) {
+    Row = std::clamp(Row, 1, 9);
+    Column = std::clamp(Column, 1, 9);
+    FramedIndex = board::Index(board::SquareAt(Row, Column));
+    Frame->SetSquare(MainLabels[static_cast<std::size_t>(FramedIndex)]->geometry());
+    // A screen reader follows the frame.
+    QAccessibleEvent Moved(MainLabels[static_cast<std::size_t>(FramedIndex)], QAccessible::Focus);
+    QAccessible::updateAccessibility(&Moved);
+}
+
+bool TfSudoku::GridKey(QKeyEvent* Event) {
+    const int Row = board::GridRow(Framed());
+    const int Column = board::GridColumn(Framed());
+    const bool Plain =
+        !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    switch (Event->key()) {
+    case Qt::Key_Left:
+        MoveFrame(Row, Column - 1);
+        return true;
+    case Qt::Key_Right:
+        MoveFrame(Row, Column + 1);
+        return true;
+    case Qt::Key_Up:
+        MoveFrame(Row - 1, Column);
+        return true;
+    case Qt::Key_Down:
+        MoveFrame(Row + 1, Column);
+        return true;
+    case Qt::Key_Home:
+        MoveFrame(Row, 1);
+        return true;
+    case Qt::Key_End:
+        MoveFrame(Row, 9);
+        return true;
+    case Qt::Key_Escape:
+        NumberBoxReady();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // The grid is outside the tab order: go on from the number box.
+        SpinEdit1->setFocus(Qt::TabFocusReason);
+        focusNextPrevChild(Event->key() == Qt::Key_Tab &&
+                           !(Event->modifiers() & Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: // the square is empty, or Take Back would have run
+        QApplication::beep();
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Guarded([this] {
+            if (EnterAt(Framed()))
+                SpinEdit1->SelectAll();
+            else
+                QApplication::beep();
+        });
+        return true;
+    default:
+        break;
+    }
+    if (Plain && Event->key() >= Qt::Key_1 && Event->key() <= Qt::Key_9) {
+        SpinEdit1->SetValue(Event->key() - Qt::Key_0);
+        Guarded([this] {
+            if (EnterAt(Framed()))
+                SpinEdit1->SelectAll();
+            else
+                QApplication::beep();
+        });
+        return true;
+    }
+    return false;
+}
+
+void TfSudoku::ShowGridMenu(QWidget* Panel, const QPoint& Position) {
+    const auto& Labels = Panel == Panel1 ? MainLabels : PlanLabels;
+    QWidget* Under = Panel->childAt(Position);
+    const auto Found = std::find(Labels.cbegin(), Labels.cend(), Under);
+    MenuSquare = Found == Labels.cend()
+                     ? std::nullopt
+                     : std::optional(board::SquareOf(static_cast<int>(Found - Labels.cbegin())));
+    Action(Command::TakeBack)->setEnabled(MenuSquare && Engine.EntryOf(*MenuSquare) != 0);
+    Menu->exec(Panel->mapToGlobal(Position));
+    MenuSquare.reset();
+    DrawActions();
+}
+
+void TfSudoku::DrawActions() {
+    Action(Command::Undo)->setEnabled(Engine.EntryCount() > 0 || Engine.IsSet());
+    Action(Command::Redo)->setEnabled(Engine.CanRedo());
+    // By key, Delete on an empty framed square beeps; in the menu the entry greys out instead.
+    Action(Command::TakeBack)->setEnabled(true);
+}
+
+void TfSudoku::Changed() {
+    DrawActions();
+    if (!KeptBoard)
+        return;
+    const QString Error = KeptBoard->Keep(Engine);
+    if (Error.isEmpty()) {
+        KeepFailed = false;
+    } else if (!KeepFailed) {
+        KeepFailed = true;
+        ShowError(tr("The board cannot be kept for the next start: %1").arg(Error));
+    }
+}
+
+void TfSudoku::RestoreKeptBoard() {
+    if (!KeptBoard)
+        return;
+    if (const std::optional<board::Board> Kept = KeptBoard->Restore()) {
+        Engine = *Kept;
+        DrawBoard();
+        DrawActions();
+    }
+}
+
+// Keys that the window's commands own reach them even from the number box, whose own undo,
+// copy and paste of one character are of no use here.
+bool TfSudoku::GiveWay(QKeyEvent* Event) const {
+    const QKeySequence Pressed(Event->keyCombination());
+    for (const QAction* A : Actions)
+        if (A->shortcutContext() == Qt::WindowShortcut && A->shortcuts().contains(Pressed))
+            return true;
+    return false;
+}
+
+bool TfSudoku::eventFilter(QObject* Watched, QEvent* Event) {
+    switch (Event->type()) {
+    case QEvent::Shortcut:
+        // A button's accelerator clicks it at once, like the mouse, rather than after Qt's
+        // animated press, so no later key or click can overtake it and no press is lost.
+        if (auto* Button = qobject_cast<QPushButton*>(Watched)) {
+            const auto* Key = static_cast<QShortcutEvent*>(Event);
+            if (!Key->isAmbiguous() && Key->key() == QKeySequence::mnemonic(Button->text())) {
+                if (Button->isEnabled())
+                    Button->click();
+                return true;
+            }
+        }
+        break;
+    case QEvent::ShortcutOverride:
+        if (Watched == SpinEdit1 && GiveWay(static_cast<QKeyEvent*>(Event))) {
+            Event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (Watched == Panel1)
+            return GridKey(static_cast<QKeyEvent*>(Event));
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (Watched == Panel1) {
+            Frame->setVisible(Event->type() == QEvent::FocusIn);
+            Frame->raise();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TfSudoku::dragEnterEvent(QDragEnterEvent* Event) {
+    const QMimeData* Data = Event->mimeData();
+    const bool File =
+        Data->hasUrls() && !Data->urls().isEmpty() && Data->urls().constFirst().isLocalFile();
+    if (File || Data->hasText())
+        Event->acceptProposedAction();
+}
+
+void TfSudoku::dropEvent(QDropEvent* Event) {
+    const QMimeData* Data = Event->mimeData();
+    QString Path;
+    if (Data->hasUrls() && !Data->urls().isEmpty() && Data->urls().constFirst().isLocalFile())
+        Path = Data->urls().constFirst().toLocalFile();
+    const QString Text = Data->text();
+    Event->acceptProposedAction();
+    // The question or error box runs once the drag has ended, not inside it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, Path, Text] {
+            if (!Path.isEmpty())
+                OpenFile(Path);
+            else
+                PasteText(Text);
+        },
+        Qt::QueuedConnection);
 }

@@ -8,8 +8,15 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
+class QAction;
 class QDialog;
+class QMenu;
+class TFocusFrame;
+namespace storage {
+class KeptBoard;
+}
 class QLabel;
 class QPushButton;
 class TCustomLabel;
@@ -37,6 +44,50 @@ public:
     void bbResetClick();
     void bbAboutClick();
 
+    // The commands of the grids' context menu and their keys (see Command).
+    void RedoClick();
+    void TakeBackClick();
+    void PasteClick();
+    void CopyPuzzleClick();
+    void CopyBoardClick();
+    void OpenClick();
+    void SaveAsClick();
+    void CheckClick();
+    void GridFocusClick();
+
+    // Replaces the board with the puzzle in Text, as if the user had cleared the board, entered
+    // the givens in reading order and pressed Set Sudoku; asks first when the board holds
+    // entries. A text without a puzzle goes to the error handler. True when the board changed.
+    bool PasteText(const QString& Text);
+    // Opens a puzzle or a saved board; asks first when the board holds entries. Errors name the
+    // file and go to the error handler. True when the board changed.
+    bool OpenFile(const QString& Path);
+    // Saves the board atomically; a failure goes to the error handler. True when saved.
+    bool SaveFile(const QString& Path);
+    // Takes back the entry that filled the square; a beep when it is empty.
+    void TakeBack(board::Square Where);
+
+    // Where the board is kept after every change; nullptr keeps it nowhere.
+    void SetKeptBoard(const storage::KeptBoard* Kept) { KeptBoard = Kept; }
+    // Brings back the kept board, when there is one; runs after the screen set-up.
+    void RestoreKeptBoard();
+
+    enum class Command {
+        Undo,
+        Redo,
+        TakeBack,
+        CopyPuzzle,
+        CopyBoard,
+        Paste,
+        Open,
+        SaveAs,
+        Check,
+        GridFocus
+    };
+    QAction* Action(Command C) const { return Actions[static_cast<std::size_t>(C)]; }
+    QMenu* GridMenu() const { return Menu; }
+    // The main square the keyboard frame marks in the main grid.
+    board::Square Framed() const { return board::SquareOf(FramedIndex); }
     // The square labels in table order (see board::Index), bound once by FormCreate.
     std::array<TCustomLabel*, board::SquareCount> MainLabels{};
     std::array<TCustomLabel*, board::SquareCount> PlanLabels{};
@@ -44,9 +95,22 @@ public:
 protected:
     bool event(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
 
 private:
     void CreateControls();
+    void CreateCommands();
+    void ShowGridMenu(QWidget* Panel, const QPoint& Position);
+    bool GridKey(QKeyEvent* Event);
+    void MoveFrame(int Row, int Column);
+    bool EnterAt(board::Square Where);
+    bool ConfirmReplace(const QString& Question);
+    void Replace(const board::Board& With);
+    void Changed();
+    void DrawActions();
+    bool GiveWay(QKeyEvent* Event) const;
     void FormCreate();
     void FormActivate();
     void DrawBoard();
@@ -56,6 +120,14 @@ private:
     board::Board Engine;
     bool Activated = false;
     QDialog* AboutDialog = nullptr;
+    const storage::KeptBoard* KeptBoard = nullptr;
+    bool KeepFailed = false; // said once; said again after a keep that works
+
+    std::array<QAction*, 10> Actions{};
+    QMenu* Menu = nullptr;
+    std::optional<board::Square> MenuSquare; // the square right-clicked while the menu is open
+    int FramedIndex = 0;                     // table order
+    TFocusFrame* Frame = nullptr;
 
     QLabel* Label163 = nullptr;
     QLabel* Label164 = nullptr;

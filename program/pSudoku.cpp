@@ -1,8 +1,11 @@
-// The program: start-up in its fixed order, then the event loop until the main window closes.
+// The program: the command line, start-up in its fixed order, then the event loop until the
+// main window closes.
+#include "Storage.h"
 #include "uSudoku.h"
 #include "uSudokuAbout.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
@@ -14,17 +17,103 @@ bool Set(const char* Name) {
     return Value != nullptr && *Value != '\0';
 }
 
+QString Variable(const char* Name) {
+    return QString::fromLocal8Bit(qgetenv(Name));
+}
+
+// What Qt says while it opens the display, held back: when that fails it ends the program with
+// an abort and a core dump, so the start-up says in one line what is wrong and ends cleanly.
+QStringList HeldMessages;
+
+[[noreturn]] void CannotStart(const QString& Fatal) {
+    const QString Said = HeldMessages.join(QLatin1Char('\n')) + QLatin1Char('\n') + Fatal;
+    QString Line;
+    if (Said.contains(QLatin1String("could not connect to display"), Qt::CaseInsensitive) ||
+        Said.contains(QLatin1String("Failed to create wl_display"), Qt::CaseInsensitive)) {
+        Line =
+            QStringLiteral("vintrel: cannot open the window: no display answers at %1; start "
+                           "it in a desktop session, or without one under xvfb-run (xvfb-run "
+                           "vintrel)")
+                .arg(Set("DISPLAY")
+                         ? QStringLiteral("DISPLAY=%1").arg(Variable("DISPLAY"))
+                         : QStringLiteral("WAYLAND_DISPLAY=%1").arg(Variable("WAYLAND_DISPLAY")));
+    } else {
+        const QLatin1String Lead("Available platform plugins are:");
+        const qsizetype At = Fatal.indexOf(Lead);
+        const QString Available =
+            At < 0 ? QString()
+                   : Fatal.mid(At + Lead.size()).trimmed().remove(QLatin1Char('.')).simplified();
+        const QString Wanted =
+            Set("QT_QPA_PLATFORM") ? Variable("QT_QPA_PLATFORM") : QStringLiteral("xcb");
+        Line = QStringLiteral("vintrel: cannot open the window: Qt's platform plugin \"%1\" is "
+                              "not available%2; install it (the Debian package qt6-qpa-plugins, "
+                              "or qt6-wayland for Wayland) or set QT_QPA_PLATFORM to one that is")
+                   .arg(Wanted, Available.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral(" (there are: %1)").arg(Available));
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(Line));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void StartingUp(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+    if (Type == QtFatalMsg)
+        CannotStart(Message);
+    HeldMessages.append(Message);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Without a display Qt would abort with a core dump; say plainly what is missing instead.
+    QCoreApplication::setApplicationName(QStringLiteral("Vintrel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VINTREL_VERSION));
+
+    // The command line is read before any window or display is needed.
+    QStringList Arguments;
+    for (int I = 0; I < argc; ++I)
+        Arguments.append(QString::fromLocal8Bit(argv[I]));
+    QCommandLineParser Parser;
+    Parser.setApplicationDescription(
+        QStringLiteral("Helps you work through a printed 9x9 Sudoku, keeping the digits still "
+                       "possible in every square."));
+    const QCommandLineOption Help = Parser.addHelpOption();
+    const QCommandLineOption Version = Parser.addVersionOption();
+    Parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A puzzle or a saved board to open."),
+                                 QStringLiteral("[file]"));
+    if (!Parser.parse(Arguments)) {
+        std::fprintf(stderr, "vintrel: %s\nTry 'vintrel --help' for more.\n",
+                     qPrintable(Parser.errorText()));
+        return 2;
+    }
+    if (Parser.isSet(Help)) {
+        std::fputs(qPrintable(Parser.helpText()), stdout);
+        return 0;
+    }
+    if (Parser.isSet(Version)) {
+        std::printf("vintrel %s\n", VINTREL_VERSION);
+        return 0;
+    }
+    if (Parser.positionalArguments().size() > 1) {
+        std::fputs("vintrel: one file at most\nTry 'vintrel --help' for more.\n", stderr);
+        return 2;
+    }
+    const QString File = Parser.positionalArguments().value(0);
+
     if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
         std::fputs("vintrel: no display to open the window on; on a machine without one, start "
                    "it under xvfb-run (xvfb-run vintrel)\n",
                    stderr);
         return 1;
     }
+    const QtMessageHandler Previous = qInstallMessageHandler(StartingUp);
     QApplication Application(argc, argv);
+    qInstallMessageHandler(Previous);
+    for (const QString& Message : std::as_const(HeldMessages))
+        qWarning("%s", qPrintable(Message));
+    HeldMessages.clear();
+
     // The title names the program on the task bar and heads its error boxes.
     QApplication::setApplicationName(QStringLiteral("Vintrel"));
     QIcon Icon;
@@ -35,8 +124,14 @@ int main(int argc, char* argv[]) {
     TfSudoku fSudoku;
     TfDlgAbout fDlgAbout(&fSudoku);
     fSudoku.SetAboutDialog(&fDlgAbout);
+    const storage::KeptBoard Kept;
+    fSudoku.SetKeptBoard(&Kept);
 
     fSudoku.show();
     fSudoku.activateWindow();
+    fSudoku.RestoreKeptBoard();
+    if (!File.isEmpty())
+        QMetaObject::invokeMethod(
+            &fSudoku, [&fSudoku, File] { fSudoku.OpenFile(File); }, Qt::QueuedConnection);
     return QApplication::exec();
 }

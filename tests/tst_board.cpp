@@ -496,7 +496,8 @@ namespace {
 
 // Every main and plan look, the history and the Set state agree.
 bool SameBoard(const Board& A, const Board& B) {
-    if (A.EntryCount() != B.EntryCount() || A.GridCount() != B.GridCount() || A.IsSet() != B.IsSet())
+    if (A.EntryCount() != B.EntryCount() || A.GridCount() != B.GridCount() ||
+        A.IsSet() != B.IsSet())
         return false;
     for (int I = 0; I < SquareCount; ++I) {
         const Square S = SquareOf(I);
@@ -604,31 +605,32 @@ void TestBoard::why_data() {
     QTest::addColumn<int>("Row");
     QTest::addColumn<int>("Col");
     QTest::addColumn<QString>("Why");
-    QTest::newRow("hidden single in a block") << ".2......."
-                                                 "...1....."
-                                                 "34......."
-                                                 "..1......"
-                                                 "........."
-                                                 "........."
-                                                 "........."
-                                                 "........."
-                                                 "........."
-                                              << 1 << 1 << "The only place for 1 in the top-left block.";
+    QTest::newRow("hidden single in a block")
+        << ".2......."
+           "...1....."
+           "34......."
+           "..1......"
+           "........."
+           "........."
+           "........."
+           "........."
+           "........."
+        << 1 << 1 << "The only place for 1 in the top-left block.";
     QTest::newRow("column only") << ColumnSingle << 1 << 1 << "The only place for 1 in column 1.";
     QTest::newRow("naked single, also hidden")
-        << ".12345689" << 1 << 1
-        << "Only 7 can go here.\nThe only place for 7 in row 1.";
+        << ".12345689" << 1 << 1 << "Only 7 can go here.\nThe only place for 7 in row 1.";
     QTest::newRow("unmarked") << ColumnSingle << 5 << 5 << "";
-    QTest::newRow("no digit left") << ".1234...."
-                                      "59......."
-                                      "6........"
-                                      "7........"
-                                      "8........"
-                                      "........."
-                                      "........."
-                                      "........."
-                                      "........."
-                                   << 1 << 1 << "No digit can go here: one of the entries so far is wrong.";
+    QTest::newRow("no digit left")
+        << ".1234...."
+           "59......."
+           "6........"
+           "7........"
+           "8........"
+           "........."
+           "........."
+           "........."
+           "........."
+        << 1 << 1 << "No digit can go here: one of the entries so far is wrong.";
 }
 
 // Every red square says which digit is forced and why; the reasons are those of the pass that

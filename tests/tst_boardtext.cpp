@@ -77,13 +77,13 @@ void TestBoardText::readPuzzle_data() {
     for (int R = 0; R < 9; ++R)
         Nine += Line.mid(R * 9, 9) + '\n';
     QTest::newRow("nine lines of nine") << Nine << Line;
-    QTest::newRow("CRLF and a trailing blank line")
-        << QString(Nine).replace("\n", "\r\n") + "\r\n" << Line;
-    QTest::newRow("zeros and underscores") << QString(Line).replace(0, 40, Line.left(40).replace('.', '0'))
-                                                  .replace('.', '_')
-                                           << Line;
+    QTest::newRow("CRLF and a trailing blank line") << QString(Nine).replace("\n", "\r\n") + "\r\n"
+                                                    << Line;
+    QTest::newRow("zeros and underscores")
+        << QString(Line).replace(0, 40, Line.left(40).replace('.', '0')).replace('.', '_') << Line;
     QTest::newRow("comments and a byte order mark")
-        << "\xEF\xBB\xBF# from the paper, page 12\n" + Nine.left(50) + "\n# half way\n" + Nine.mid(50)
+        << "\xEF\xBB\xBF# from the paper, page 12\n" + Nine.left(50) + "\n# half way\n" +
+               Nine.mid(50)
         << Line;
     QString Drawing;
     for (int R = 0; R < 9; ++R) {
@@ -96,23 +96,31 @@ void TestBoardText::readPuzzle_data() {
     Drawing += "+-------+-------+-------+\n";
     QTest::newRow("a drawing with separators") << Drawing << Line;
     QTest::newRow("a # inside a line is no comment")
-        << "53..7....\n6..#95..." << "error: Line 2, column 4: '#' is neither a digit nor an empty square.";
+        << "53..7....\n6..#95..."
+        << "error: Line 2, column 4: '#' is neither a digit nor an empty square.";
     QTest::newRow("a letter")
         << Nine.left(20) + "  a" + Nine.mid(20)
         << "error: Line 3, column 3: 'a' is neither a digit nor an empty square.";
     QTest::newRow("a character beyond ASCII is quoted whole")
-        << QString::fromUtf8("53..7....\n6..\u00e9") << QString::fromUtf8("error: Line 2, column 4: '\u00e9' is neither a digit nor an empty square.");
-    QTest::newRow("79 squares") << Line.left(79) << "error: The text holds 79 squares; a puzzle has 81.";
-    QTest::newRow("82 squares") << Line + "1" << "error: The text holds 82 squares; a puzzle has 81.";
-    QTest::newRow("nothing") << "" << "error: The text holds 0 squares; a puzzle has 81.";
+        << QString::fromUtf8("53..7....\n6..\u00e9")
+        << QString::fromUtf8(
+               "error: Line 2, column 4: '\u00e9' is neither a digit nor an empty square.");
+    QTest::newRow("79 squares") << Line.left(79)
+                                << "error: The text holds 79 squares; a puzzle has 81.";
+    QTest::newRow("82 squares") << Line + "1"
+                                << "error: The text holds 82 squares; a puzzle has 81.";
+    QTest::newRow("nothing") << ""
+                             << "error: The text holds 0 squares; a puzzle has 81.";
     QTest::newRow("two in a row") << "5.5" + Line.mid(3) << "error: Row 1 holds two 5s.";
     QTest::newRow("two in a column")
         << "3" + QString(".").repeated(35) + "3" + QString(".").repeated(44)
         << "error: Column 1 holds two 3s.";
-    QTest::newRow("two in a block") << "." + QString("1").repeated(1) + "......." + "..1" + QString(".").repeated(69)
-                                    << "error: The top-left block holds two 1s.";
-    QTest::newRow("over 64 KiB") << QString(MaxTextSize + 1, ' ')
-                                 << "error: The text is longer than 64 KiB; a puzzle is far shorter.";
+    QTest::newRow("two in a block")
+        << "." + QString("1").repeated(1) + "......." + "..1" + QString(".").repeated(69)
+        << "error: The top-left block holds two 1s.";
+    QTest::newRow("over 64 KiB")
+        << QString(MaxTextSize + 1, ' ')
+        << "error: The text is longer than 64 KiB; a puzzle is far shorter.";
 }
 
 // Every form people write reads; anything else is refused with a message that says where.
@@ -179,10 +187,13 @@ void TestBoardText::readBoard_data() {
     QTest::addColumn<QString>("Error");
     const QString Head = "# Vintrel board 1\n";
     QTest::newRow("set board with an entry after the set")
-        << Head + "5" + QString(".").repeated(80) + "\n# entry r1c1 5\n# set\n# entry r1c2 3\n" << "";
-    QTest::newRow("set before any entry") << Head + QString(".").repeated(81) + "\n# set\n" << "";
+        << Head + "5" + QString(".").repeated(80) + "\n# entry r1c1 5\n# set\n# entry r1c2 3\n"
+        << "";
+    QTest::newRow("set before any entry") << Head + QString(".").repeated(81) + "\n# set\n"
+                                          << "";
     QTest::newRow("free comments are ignored")
-        << Head + "# mine\n5" + QString(".").repeated(80) + "\n\n# entry r1c1 5\n# note\n" << "";
+        << Head + "# mine\n5" + QString(".").repeated(80) + "\n\n# entry r1c1 5\n# note\n"
+        << "";
     QTest::newRow("a square filled twice")
         << Head + "5" + QString(".").repeated(80) + "\n# entry r1c1 5\n# entry r1c1 5\n"
         << "Line 4: row 1, column 1 is filled twice.";
@@ -192,14 +203,14 @@ void TestBoardText::readBoard_data() {
     QTest::newRow("a struck digit after the set")
         << Head + "5" + QString(".").repeated(80) + "\n# entry r1c1 5\n# set\n# entry r2c2 5\n"
         << "Line 5: 5 is already struck at row 2, column 2.";
-    QTest::newRow("a row out of range")
-        << Head + QString(".").repeated(81) + "\n# entry r0c1 5\n"
-        << "Line 3: 'entry r0c1 5' is not an entry; an entry reads like 'entry r4c7 3' (row, column "
-           "and digit from 1 to 9).";
-    QTest::newRow("a digit out of range")
-        << Head + QString(".").repeated(81) + "\n# entry r1c1 0\n"
-        << "Line 3: 'entry r1c1 0' is not an entry; an entry reads like 'entry r4c7 3' (row, column "
-           "and digit from 1 to 9).";
+    QTest::newRow("a row out of range") << Head + QString(".").repeated(81) + "\n# entry r0c1 5\n"
+                                        << "Line 3: 'entry r0c1 5' is not an entry; an entry reads "
+                                           "like 'entry r4c7 3' (row, column "
+                                           "and digit from 1 to 9).";
+    QTest::newRow("a digit out of range") << Head + QString(".").repeated(81) + "\n# entry r1c1 0\n"
+                                          << "Line 3: 'entry r1c1 0' is not an entry; an entry "
+                                             "reads like 'entry r4c7 3' (row, column "
+                                             "and digit from 1 to 9).";
     QTest::newRow("set twice") << Head + QString(".").repeated(81) + "\n# set\n# set\n"
                                << "Line 4: the board is set a second time.";
     QTest::newRow("a second puzzle line")
@@ -208,9 +219,11 @@ void TestBoardText::readBoard_data() {
     QTest::newRow("puzzle line and entries disagree")
         << Head + "4" + QString(".").repeated(80) + "\n# entry r1c1 5\n"
         << "Line 2: the puzzle line does not match the entries below it.";
-    QTest::newRow("no puzzle line") << Head + "# entry r1c1 5\n" << "The text holds no puzzle line.";
+    QTest::newRow("no puzzle line") << Head + "# entry r1c1 5\n"
+                                    << "The text holds no puzzle line.";
     QTest::newRow("a plain text that is no puzzle")
-        << "hello" << "Line 1, column 1: 'h' is neither a digit nor an empty square.";
+        << "hello"
+        << "Line 1, column 1: 'h' is neither a digit nor an empty square.";
 }
 
 void TestBoardText::readBoard() {
@@ -241,9 +254,15 @@ void TestBoardText::randomTextsNeverBreakARule() {
             const auto At = static_cast<std::size_t>(Random.bounded(int(Text.size())));
             const char C = Alphabet[static_cast<std::size_t>(Random.bounded(int(Alphabet.size())))];
             switch (Random.bounded(3)) {
-            case 0: Text[At] = C; break;
-            case 1: Text.insert(At, 1, C); break;
-            default: Text.erase(At, 1); break;
+            case 0:
+                Text[At] = C;
+                break;
+            case 1:
+                Text.insert(At, 1, C);
+                break;
+            default:
+                Text.erase(At, 1);
+                break;
             }
         }
         if (Random.bounded(10) == 0) {
