@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -131,12 +132,8 @@ void TfSudoku::CreateControls() {
                    Qt::WindowCloseButtonHint);
     setFixedSize(767, 441);
     setFont(Font("Arial", 16, true));
-    if (const QScreen* Screen = QGuiApplication::primaryScreen()) {
-        // Centred where it fits; on a smaller screen its top-left corner stays on the screen.
-        const QRect Available = Screen->availableGeometry();
-        const QPoint Centred = Available.center() - rect().center();
-        move(std::max(Centred.x(), Available.left()), std::max(Centred.y(), Available.top()));
-    }
+    if (const QScreen* Screen = QGuiApplication::primaryScreen())
+        move(StartPosition(Screen->availableGeometry(), size()));
 
     Label163 = MakeLabel(this, "Label163", {5, 5, 371, 19}, QStringLiteral("Main Sudoku Panel"));
     Label163->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -217,6 +214,7 @@ void TfSudoku::CreateControls() {
         Button->installEventFilter(this);
     }
     SpinEdit1->installEventFilter(this);
+    SpinEdit1->findChild<QLineEdit*>()->installEventFilter(this);
 
     // The main grid takes the keyboard focus only through F6, never through Tab.
     Panel1->setFocusPolicy(Qt::NoFocus);
@@ -233,6 +231,11 @@ void TfSudoku::CreateControls() {
     }
     setAcceptDrops(true);
     CreateCommands();
+}
+
+QPoint TfSudoku::StartPosition(const QRect& Available, const QSize& Size) {
+    const QPoint Centred = Available.center() - QRect(QPoint(0, 0), Size).center();
+    return {std::max(Centred.x(), Available.left()), std::max(Centred.y(), Available.top())};
 }
 
 void TfSudoku::CreateCommands() {
@@ -528,11 +531,14 @@ void TfSudoku::TakeBack(board::Square Where) {
         QApplication::beep();
         return;
     }
+    const bool InGrid = Panel1->hasFocus();
     if (Engine.TakeBack(K) == board::Board::TakeBackOutcome::Emptied)
         SetUpScreen();
     else
         DrawBoard();
     Changed();
+    if (InGrid)
+        Panel1->setFocus(Qt::OtherFocusReason);
 }
 
 void TfSudoku::CopyPuzzleClick() {
@@ -845,7 +851,8 @@ bool TfSudoku::eventFilter(QObject* Watched, QEvent* Event) {
         }
         break;
     case QEvent::ShortcutOverride:
-        if (Watched == SpinEdit1 && GiveWay(static_cast<QKeyEvent*>(Event))) {
+        if ((Watched == SpinEdit1 || Watched->parent() == SpinEdit1) &&
+            GiveWay(static_cast<QKeyEvent*>(Event))) {
             Event->ignore();
             return true;
         }

@@ -35,6 +35,10 @@ public:
 
     const board::Board& Sudoku() const { return Engine; }
 
+    // Where the window starts: centred on the available area where it fits, its top-left
+    // corner on that area where it does not.
+    static QPoint StartPosition(const QRect& Available, const QSize& Size);
+
     // Lays out both grids and returns the board to its empty, unset state.
     void SetUpScreen();
 

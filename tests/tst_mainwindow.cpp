@@ -280,10 +280,10 @@ void TestMainWindow::accelerators() {
     QFETCH(int, Key);
     QFETCH(QString, Button);
     QSignalSpy Clicked(P->Find<QPushButton>(qPrintable(Button)), &QAbstractButton::clicked);
-    // A mnemonic presses its button visibly, so the click follows a moment later.
+    // An accelerator clicks its button at once, before any later input is handled.
     const QList<SeenBox> Boxes = WithBoxesClosed([&] {
         QTest::keyClick(P->fSudoku.windowHandle(), Qt::Key(Key), Qt::AltModifier);
-        QTRY_COMPARE(Clicked.count(), 1);
+        QCOMPARE(Clicked.count(), 1);
     });
     QCOMPARE(Boxes.size(), Button == "bbAbout" ? 1 : 0);
 }

@@ -117,7 +117,7 @@ void TestRandomWindow::randomActions() {
             Kind = Key == Qt::Key_U ? Undo : Other;
             Boxes = WithBoxesClosed([&] {
                 QTest::keyClick(P.fSudoku.windowHandle(), Key, Qt::AltModifier);
-                QTRY_COMPARE(Clicked.count(), 1);
+                QCOMPARE(Clicked.count(), 1);
             });
         }
 

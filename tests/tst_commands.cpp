@@ -1,0 +1,662 @@
+// The commands beyond the four buttons, through real keys, the grids' context menu, the
+// clipboard and files: paste and copy, open and save, Undo and Redo by key, taking back any
+// entry, Check, the keyboard grid, tooltips and what a screen reader reads.
+#include "BoardText.h"
+#include "PuzzleText.h"
+#include "SaveFormat.h"
+#include "WindowSupport.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolTip>
+
+using namespace windowtest;
+using board::Square;
+using board::SquareAt;
+
+namespace {
+
+const QString Sample = QString::fromLatin1(boardtext::SamplePuzzle);
+
+// Sends a key to whatever has the focus, as the keyboard would.
+void Press(int Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
+    // After a box closes, the window takes the activation back through the event loop.
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Key), Modifiers);
+}
+
+QAction* ActionOf(const Program& P, TfSudoku::Command C) {
+    return P.fSudoku.Action(C);
+}
+
+// Clicks the button with the given text in whatever box is open.
+std::function<void(QWidget*)> Choose(const QString& Text) {
+    return [Text](QWidget* Box) {
+        for (QAbstractButton* B : Box->findChildren<QAbstractButton*>())
+            if (B->text() == Text) {
+                B->click();
+                return;
+            }
+    };
+}
+
+// Opens the context menu on a square of a grid with a real right click, and triggers the entry
+// named Text in it; returns whether it was there and enabled.
+bool FromMenu(QLabel* Square, const QString& Text) {
+    bool Found = false;
+    QTimer::singleShot(20, [&] {
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!Menu)
+            return;
+        for (QAction* A : Menu->actions())
+            if (A->text() == Text && A->isEnabled()) {
+                Found = true;
+                Menu->setActiveAction(A);
+                QTest::keyClick(Menu, Qt::Key_Return);
+                return;
+            }
+        Menu->close();
+    });
+    // The event a right click makes; the label passes it on to its grid.
+    QContextMenuEvent Menu(QContextMenuEvent::Mouse, QPoint(5, 5),
+                           Square->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Square, &Menu);
+    return Found;
+}
+
+board::Board Entered(const QString& Puzzle, bool Set, const QString& After = {}) {
+    board::Board B;
+    boardtext::EnterPuzzle(B, Puzzle.toStdString());
+    if (Set)
+        B.SetGrid();
+    boardtext::EnterPuzzle(B, After.toStdString());
+    return B;
+}
+
+// Copies a board into the window by real clicks.
+void EnterBoard(const Program& P, const board::Board& B) {
+    for (int K = 1; K <= B.EntryCount(); ++K) {
+        if (B.IsSet() && K - 1 == B.GridCount())
+            QTest::mouseClick(P.Find<QPushButton>("bbSetGrid"), Qt::LeftButton);
+        EnterDigit(P, B.EntryAt(K).Where, B.EntryAt(K).Digit);
+    }
+    if (B.IsSet() && B.EntryCount() == B.GridCount())
+        QTest::mouseClick(P.Find<QPushButton>("bbSetGrid"), Qt::LeftButton);
+}
+
+QString Accessible(QObject* Object, QAccessible::Text Kind) {
+    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Object);
+    return Interface ? Interface->text(Kind) : QStringLiteral("<no interface>");
+}
+
+} // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void acceleratorThenClickInOrder_data();
+    void acceleratorThenClickInOrder();
+    void everyAcceleratorPressCounts();
+    void pasteIsLikeTypingThePuzzle();
+    void pasteFromTheNumberBox();
+    void pasteRefused_data();
+    void pasteRefused();
+    void pasteAsksBeforeReplacing();
+    void copy();
+    void saveAndOpenGiveTheSameBoard();
+    void openErrors_data();
+    void openErrors();
+    void failedSaveKeepsTheOldFile();
+    void undoRedoKeys();
+    void redoForgottenByAnEntry();
+    void menuEntriesAndKeys();
+    void takeBackFromTheMenu();
+    void check_data();
+    void check();
+    void undoToItEqualsUndoClicks();
+    void checkFromTheMenu();
+    void tooltipsAndScreenReader();
+    void keyboardOnlyEqualsMouse();
+    void keyboardGridKeys();
+    void typedDigitReplacesTheBox();
+    void startPosition_data();
+    void startPosition();
+
+private:
+    std::unique_ptr<Program> P;
+};
+
+void TestCommands::initTestCase() {
+    StartApplication();
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestCommands::init() {
+    QGuiApplication::clipboard()->clear();
+    P = std::make_unique<Program>();
+    QVERIFY(QTest::qWaitForWindowActive(&P->fSudoku));
+}
+
+void TestCommands::cleanup() {
+    P.reset();
+    for (QWidget* W : QApplication::topLevelWidgets())
+        QVERIFY2(!W->isVisible(), qPrintable(W->objectName() + " left open"));
+}
+
+void TestCommands::acceleratorThenClickInOrder_data() {
+    QTest::addColumn<int>("Key");
+    QTest::addColumn<QString>("After"); // the main grid after the key and the click
+    QTest::newRow("Alt+U: the 4 goes, then the 9 comes") << int(Qt::Key_U) << "53.9";
+    QTest::newRow("Alt+S: the 9 comes after the puzzle") << int(Qt::Key_S) << "5349";
+    QTest::newRow("Alt+C: cleared, then the box's 1 comes") << int(Qt::Key_C) << "...1";
+}
+
+// A key and then a click handled in the same turn of the event loop land in that order.
+void TestCommands::acceleratorThenClickInOrder() {
+    QFETCH(int, Key);
+    QFETCH(QString, After);
+    for (const auto& [Col, Digit] : {std::pair{1, 5}, {2, 3}, {3, 4}})
+        EnterDigit(*P, SquareAt(1, Col), Digit);
+    TypeNumber(*P, "9");
+    QTest::keyClick(P->fSudoku.windowHandle(), Qt::Key(Key), Qt::AltModifier);
+    ClickSquare(*P, SquareAt(1, 4));
+    QString Row;
+    for (int Col = 1; Col <= 4; ++Col) {
+        const QString Text = P->Main(SquareAt(1, Col))->text().trimmed();
+        Row += Text.isEmpty() ? QStringLiteral(".") : Text;
+    }
+    QCOMPARE(Row, After);
+    if (Key == Qt::Key_S) // the 9 came after the printed puzzle
+        QCOMPARE(P->Main(SquareAt(1, 4))->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+void TestCommands::everyAcceleratorPressCounts() {
+    const auto Placements = boardtext::Parse(boardtext::SampleSolution);
+    for (int K = 0; K < 25; ++K)
+        EnterDigit(*P, Placements[K].Where, Placements[K].Digit);
+    for (int K = 0; K < 20; ++K)
+        QTest::keyClick(P->fSudoku.windowHandle(), Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 5);
+    for (int K = 0; K < 20; ++K)
+        QTest::keyClick(P->fSudoku.windowHandle(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 25);
+}
+
+// A pasted puzzle gives what clearing, entering the givens in reading order and Set Sudoku give.
+void TestCommands::pasteIsLikeTypingThePuzzle() {
+    Program Typed;
+    QVERIFY(QTest::qWaitForWindowActive(&Typed.fSudoku));
+    EnterBoard(Typed, Entered(Sample, true));
+
+    P->fSudoku.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&P->fSudoku));
+    QGuiApplication::clipboard()->setText(Sample);
+    const QList<SeenBox> Boxes = WithBoxesClosed([] { Press(Qt::Key_V, Qt::ControlModifier); });
+    QVERIFY(Boxes.isEmpty());
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Typed.fSudoku.Sudoku()).empty());
+    QVERIFY(LabelsDiffer(*P).isEmpty());
+    QCOMPARE(P->fSudoku.Sudoku().GridCount(), 30);
+    // Undo stops at the pasted puzzle with the design's box.
+    const QList<SeenBox> Stop =
+        WithBoxesClosed([&] { QTest::mouseClick(P->Find<QPushButton>("bbUndo"), Qt::LeftButton); });
+    QCOMPARE(Stop.size(), 1);
+    QCOMPARE(Stop[0].Title, QStringLiteral("Information"));
+}
+
+void TestCommands::pasteFromTheNumberBox() {
+    QGuiApplication::clipboard()->setText(Sample);
+    QCOMPARE(QApplication::focusWidget(), P->Find("SpinEdit1"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(P->fSudoku.Sudoku().GridCount(), 30);
+    QCOMPARE(P->NumberEdit()->text(), QStringLiteral("1"));
+}
+
+void TestCommands::pasteRefused_data() {
+    QTest::addColumn<QString>("Clipboard");
+    QTest::addColumn<QString>("Message");
+    QTest::newRow("empty") << ""
+                           << "The text holds 0 squares; a puzzle has 81.";
+    QTest::newRow("prose") << "Sudoku no. 12"
+                           << "Line 1, column 1: 'S' is neither a digit nor an empty square.";
+    QTest::newRow("a rule broken") << "55" + Sample.mid(2) << "Row 1 holds two 5s.";
+}
+
+// No puzzle on the clipboard: one error box with the reader's message, and the board unchanged.
+void TestCommands::pasteRefused() {
+    QFETCH(QString, Clipboard);
+    QFETCH(QString, Message);
+    EnterDigit(*P, SquareAt(9, 9), 1);
+    const board::Board Before = P->fSudoku.Sudoku();
+    QGuiApplication::clipboard()->setText(Clipboard);
+    const QList<SeenBox> Boxes = WithBoxesClosed([] { Press(Qt::Key_V, Qt::ControlModifier); });
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes[0].ObjectName, QStringLiteral("ErrorBox"));
+    QCOMPARE(Boxes[0].Title, QStringLiteral("Vintrel"));
+    QCOMPARE(Boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(Boxes[0].Text, Message);
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Before).empty());
+}
+
+void TestCommands::pasteAsksBeforeReplacing() {
+    EnterDigit(*P, SquareAt(9, 9), 1);
+    const board::Board Before = P->fSudoku.Sudoku();
+    QGuiApplication::clipboard()->setText(Sample);
+    // Enter takes the default button, Cancel.
+    QList<SeenBox> Boxes = WithBoxesClosed([] { Press(Qt::Key_V, Qt::ControlModifier); });
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes[0].Title, QStringLiteral("Vintrel"));
+    QCOMPARE(Boxes[0].Text, QStringLiteral("Replace the board with the pasted puzzle?"));
+    QCOMPARE(Boxes[0].Icon, QMessageBox::Question);
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Before).empty());
+    Boxes = WithBoxesClosed([] { Press(Qt::Key_V, Qt::ControlModifier); }, Choose("Replace"));
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(P->fSudoku.Sudoku().GridCount(), 30);
+}
+
+void TestCommands::copy() {
+    EnterBoard(*P, Entered(Sample, true, "..4"));
+    Press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Sample);
+    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "534" + Sample.mid(3));
+    // Before Set, every entry is the printed puzzle.
+    QTest::mouseClick(P->Find<QPushButton>("bbReset"), Qt::LeftButton);
+    EnterDigit(*P, SquareAt(1, 1), 7);
+    Press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "7" + QString(80, '.'));
+}
+
+void TestCommands::saveAndOpenGiveTheSameBoard() {
+    QTemporaryDir Folder;
+    const QString File = Folder.filePath("board.sdk");
+    const board::Board Made = Entered(Sample, true, "..4..");
+    EnterBoard(*P, Made);
+    QVERIFY(P->fSudoku.SaveFile(File));
+    QTest::mouseClick(P->Find<QPushButton>("bbReset"), Qt::LeftButton);
+    QVERIFY(P->fSudoku.OpenFile(File));
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Made).empty());
+    QVERIFY(LabelsDiffer(*P).isEmpty());
+    // Undo goes on as if the program had never closed.
+    QTest::mouseClick(P->Find<QPushButton>("bbUndo"), Qt::LeftButton);
+    QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 30);
+    // Opening over entries asks first; Cancel keeps the board.
+    const QList<SeenBox> Boxes = WithBoxesClosed([&] { QVERIFY(!P->fSudoku.OpenFile(File)); });
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes[0].Text, QStringLiteral("Replace the board with the opened puzzle?"));
+    QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 30);
+}
+
+void TestCommands::openErrors_data() {
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QByteArray>("Content"); // "" for no file
+    QTest::addColumn<QString>("Message");
+    QTest::newRow("missing") << "gone.sdk" << QByteArray()
+                             << "%1 cannot be opened: The file does not exist.";
+    QTest::newRow("a folder") << "." << QByteArray()
+                              << "%1 cannot be opened: It is a folder, not a file.";
+    QTest::newRow("over 64 KiB")
+        << "big.txt" << QByteArray(65 * 1024, ' ')
+        << "%1 cannot be opened: The file is larger than 64 KiB; a puzzle is far smaller.";
+    QTest::newRow("not a puzzle")
+        << "notes.txt" << QByteArray("shopping list")
+        << "%1 holds no puzzle: Line 1, column 1: 's' is neither a digit nor an empty square.";
+    QTest::newRow("an entry that cannot be replayed")
+        << "bad.sdk"
+        << QByteArray("# Vintrel board 1\n" + QByteArray(81, '.') +
+                      "\n# entry r1c1 5\n# entry r1c2 5\n")
+        << "%1 holds no puzzle: Line 4: 5 is already struck at row 1, column 2.";
+}
+
+void TestCommands::openErrors() {
+    QFETCH(QString, Name);
+    QFETCH(QByteArray, Content);
+    QFETCH(QString, Message);
+    QTemporaryDir Folder;
+    const QString Path = Name == "." ? Folder.path() : Folder.filePath(Name);
+    if (!Content.isEmpty()) {
+        QFile Out(Path);
+        QVERIFY(Out.open(QIODevice::WriteOnly));
+        Out.write(Content);
+    }
+    EnterDigit(*P, SquareAt(5, 5), 2);
+    const board::Board Before = P->fSudoku.Sudoku();
+    const QList<SeenBox> Boxes = WithBoxesClosed([&] { QVERIFY(!P->fSudoku.OpenFile(Path)); });
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes[0].ObjectName, QStringLiteral("ErrorBox"));
+    QCOMPARE(Boxes[0].Text, Message.arg(QStringLiteral("\u201C%1\u201D").arg(Path)));
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Before).empty());
+}
+
+void TestCommands::failedSaveKeepsTheOldFile() {
+    QTemporaryDir Folder;
+    const QString File = Folder.filePath("kept.sdk");
+    EnterDigit(*P, SquareAt(1, 1), 1);
+    // A path through a file: no user can save there.
+    QVERIFY(P->fSudoku.SaveFile(File));
+    const QList<SeenBox> Through =
+        WithBoxesClosed([&] { QVERIFY(!P->fSudoku.SaveFile(File + "/x.sdk")); });
+    QCOMPARE(Through.size(), 1);
+    QCOMPARE(Through[0].ObjectName, QStringLiteral("ErrorBox"));
+    QVERIFY(Through[0].Text.startsWith("The board cannot be saved as \u201C" + File +
+                                       "/x.sdk\u201D: "));
+    QVERIFY(P->fSudoku.SaveFile(File));
+    QFile Read(File);
+    QVERIFY(Read.open(QIODevice::ReadOnly));
+    const QByteArray Old = Read.readAll();
+    Read.close();
+    // A folder that cannot be written to: the save says why and the old file stays whole.
+    QVERIFY(QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    EnterDigit(*P, SquareAt(1, 2), 2);
+    const QList<SeenBox> Boxes = WithBoxesClosed([&] { P->fSudoku.SaveFile(File); });
+    QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (Boxes.isEmpty())
+        QSKIP("Running as a user whom permissions do not stop");
+    QVERIFY(Boxes[0].Text.startsWith("The board cannot be saved as"));
+    QVERIFY(Read.open(QIODevice::ReadOnly));
+    QCOMPARE(Read.readAll(), Old);
+}
+
+void TestCommands::undoRedoKeys() {
+    EnterBoard(*P, Entered("123", true, "...456"));
+    const board::Board Full = P->fSudoku.Sudoku();
+    P->NumberEdit()->setFocus(); // the box's own undo gives way
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 4);
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Full).empty());
+    QVERIFY(LabelsDiffer(*P).isEmpty());
+    QVERIFY(!ActionOf(*P, TfSudoku::Command::Redo)->isEnabled());
+    // At the printed puzzle Ctrl+Z shows the design's box, like the button.
+    for (int K = 0; K < 3; ++K)
+        Press(Qt::Key_Z, Qt::ControlModifier);
+    const QList<SeenBox> Boxes = WithBoxesClosed([] { Press(Qt::Key_Z, Qt::ControlModifier); });
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(
+        Boxes[0].Text,
+        QStringLiteral("You have reached the 'Sudoku Grid', use [Clear Sudoku] to start again."));
+
+    // Redo after an Undo that emptied the board brings the entry back.
+    QTest::mouseClick(P->Find<QPushButton>("bbReset"), Qt::LeftButton);
+    QVERIFY(!ActionOf(*P, TfSudoku::Command::Undo)->isEnabled());
+    EnterDigit(*P, SquareAt(4, 4), 4);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 0);
+    QVERIFY(ActionOf(*P, TfSudoku::Command::Redo)->isEnabled());
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(P->Main(SquareAt(4, 4))->text(), QStringLiteral("4"));
+}
+
+void TestCommands::redoForgottenByAnEntry() {
+    EnterBoard(*P, Entered("123", false));
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EnterDigit(*P, SquareAt(9, 9), 9);
+    QVERIFY(!ActionOf(*P, TfSudoku::Command::Redo)->isEnabled());
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 3);
+}
+
+// One menu on both grids, its entries showing their keys.
+void TestCommands::menuEntriesAndKeys() {
+    QMenu* Menu = P->fSudoku.GridMenu();
+    QStringList Entries;
+    for (QAction* A : Menu->actions())
+        Entries << (A->isSeparator()
+                        ? QStringLiteral("-")
+                        : A->text() + " " + A->shortcut().toString(QKeySequence::PortableText));
+    QCOMPARE(Entries,
+             (QStringList{"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "Take Back This Entry Del", "-",
+                          "Copy Puzzle Ctrl+C", "Copy Board Ctrl+Shift+C", "Paste Puzzle Ctrl+V",
+                          "-", "Open... Ctrl+O", "Save As... Ctrl+S", "-", "Check Board Ctrl+K"}));
+    QCOMPARE(ActionOf(*P, TfSudoku::Command::Redo)->shortcuts().value(1),
+             QKeySequence(Qt::CTRL | Qt::Key_Y));
+}
+
+void TestCommands::takeBackFromTheMenu() {
+    const board::Board Made = Entered(Sample, true, "..4");
+    EnterBoard(*P, Made);
+    // An empty square offers nothing to take back.
+    QVERIFY(!FromMenu(P->Main(SquareAt(9, 1)), "Take Back This Entry"));
+    // A given, from the plan grid: the printed puzzle is one entry shorter.
+    QVERIFY(FromMenu(P->Plan(SquareAt(1, 1)), "Take Back This Entry"));
+    board::Board Expected;
+    for (int K = 2; K <= Made.EntryCount(); ++K) {
+        if (K - 1 == Made.GridCount())
+            Expected.SetGrid();
+        Expected.Enter(Made.EntryAt(K).Where, Made.EntryAt(K).Digit);
+    }
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Expected).empty());
+    QCOMPARE(P->fSudoku.Sudoku().GridCount(), 29);
+    QVERIFY(LabelsDiffer(*P).isEmpty());
+}
+
+void TestCommands::check_data() {
+    QTest::addColumn<QString>("Puzzle");
+    QTest::addColumn<bool>("Set");
+    QTest::addColumn<QString>("After");
+    QTest::addColumn<QString>("Text");
+    QTest::addColumn<int>("Buttons");
+    const QString Solution = QString::fromLatin1(boardtext::SampleSolution);
+    QTest::newRow("empty board")
+        << "" << false << ""
+        << "This puzzle has more than one solution: a given may be missing." << 1;
+    QTest::newRow("no solution")
+        << "..2" + Sample.mid(3) << true << ""
+        << "This puzzle has no solution: a digit was probably copied wrong." << 1;
+    QTest::newRow("a wrong entry")
+        << Sample << true << "..1..."
+        << "Row 1, column 3 holds 1, which does not fit this puzzle." << 2;
+    QTest::newRow("all fit") << Sample << true << "..4..8"
+                             << "All 2 entries fit this puzzle; 49 squares to go." << 1;
+    QTest::newRow("not set: every entry is the puzzle")
+        << Sample << false << ""
+        << "All 0 entries fit this puzzle; 51 squares to go." << 1;
+    QTest::newRow("solved") << Sample << true << Solution << "Solved: every square fits." << 1;
+}
+
+// Ctrl+K says the first case that holds, and a closed Check changes nothing.
+void TestCommands::check() {
+    QFETCH(QString, Puzzle);
+    QFETCH(bool, Set);
+    QFETCH(QString, After);
+    QFETCH(QString, Text);
+    QFETCH(int, Buttons);
+    QString Later = After;
+    for (int I = 0; I < Later.size() && I < Puzzle.size(); ++I)
+        if (Puzzle[I] != '.')
+            Later[I] = '.';
+    const board::Board Made = Entered(Puzzle, Set, Later);
+    EnterBoard(*P, Made);
+    const QList<SeenBox> Boxes = WithBoxesClosed([] { Press(Qt::Key_K, Qt::ControlModifier); });
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes[0].Title, QStringLiteral("Vintrel"));
+    QCOMPARE(Boxes[0].Icon, QMessageBox::Information);
+    QCOMPARE(Boxes[0].Text, Text);
+    QCOMPARE(Boxes[0].ButtonCount, Buttons);
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Made).empty());
+}
+
+void TestCommands::undoToItEqualsUndoClicks() {
+    // The solution's first row is 534678912: the 2 is wrong, the 8 and the 1 after it are right.
+    const board::Board Made = Entered(Sample, true, "..2..8.1");
+    Program ByClicks;
+    QVERIFY(QTest::qWaitForWindowActive(&ByClicks.fSudoku));
+    EnterBoard(ByClicks, Made);
+    for (int K = 0; K < 3; ++K)
+        QTest::mouseClick(ByClicks.Find<QPushButton>("bbUndo"), Qt::LeftButton);
+
+    P->fSudoku.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&P->fSudoku));
+    EnterBoard(*P, Made);
+    const QList<SeenBox> Boxes =
+        WithBoxesClosed([] { Press(Qt::Key_K, Qt::ControlModifier); }, Choose("Undo to It"));
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes[0].Text,
+             QStringLiteral("Row 1, column 3 holds 2, which does not fit this puzzle."));
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), ByClicks.fSudoku.Sudoku()).empty());
+    QVERIFY(LabelsDiffer(*P).isEmpty());
+}
+
+void TestCommands::checkFromTheMenu() {
+    EnterBoard(*P, Entered(Sample, true));
+    QList<SeenBox> Boxes;
+    bool Found = false;
+    Boxes = WithBoxesClosed([&] { Found = FromMenu(P->Main(SquareAt(5, 5)), "Check Board"); });
+    QVERIFY(Found);
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes[0].Text, QStringLiteral("All 0 entries fit this puzzle; 51 squares to go."));
+}
+
+// The why of every red square as its tooltip and accessible description; names for every square.
+void TestCommands::tooltipsAndScreenReader() {
+    EnterBoard(*P, Entered(".12345689", false));
+    QLabel* Forced = P->Plan(SquareAt(1, 1));
+    QCOMPARE(Forced->toolTip(),
+             QStringLiteral("Only 7 can go here.\nThe only place for 7 in row 1."));
+    QCOMPARE(Accessible(Forced, QAccessible::Description), Forced->toolTip());
+    QCOMPARE(Accessible(Forced, QAccessible::Name), QStringLiteral("Row 1, column 1: 7"));
+    QCOMPARE(Accessible(P->Plan(SquareAt(2, 1)), QAccessible::Name),
+             QStringLiteral("Row 2, column 1: 3, 4, 5, 6, 7, 8, 9"));
+    QCOMPARE(Accessible(P->Main(SquareAt(1, 2)), QAccessible::Name),
+             QStringLiteral("Row 1, column 2: 1"));
+    QCOMPARE(Accessible(P->Main(SquareAt(1, 1)), QAccessible::Name),
+             QStringLiteral("Row 1, column 1: empty"));
+    QVERIFY(P->Plan(SquareAt(5, 5))->toolTip().isEmpty());
+    // Names follow every change; the reasons go with the marks.
+    QTest::mouseClick(P->Find<QPushButton>("bbReset"), Qt::LeftButton);
+    QCOMPARE(Accessible(P->Main(SquareAt(1, 2)), QAccessible::Name),
+             QStringLiteral("Row 1, column 2: empty"));
+    QVERIFY(Forced->toolTip().isEmpty());
+    QCOMPARE(Accessible(P->Find("SpinEdit1"), QAccessible::Name),
+             QStringLiteral("Number to be entered"));
+    for (const auto& [Name, Caption] : {std::pair{"bbUndo", "Undo"},
+                                        {"bbSetGrid", "Set Sudoku"},
+                                        {"bbReset", "Clear Sudoku"},
+                                        {"bbAbout", "About"}})
+        QCOMPARE(Accessible(P->Find(Name), QAccessible::Name), QString::fromLatin1(Caption));
+}
+
+// Copying the printed puzzle and working five entries by keyboard alone gives the same board as
+// by mouse.
+void TestCommands::keyboardOnlyEqualsMouse() {
+    const board::Board Made = Entered(Sample, true, "..4..8912");
+    Program ByMouse;
+    QVERIFY(QTest::qWaitForWindowActive(&ByMouse.fSudoku));
+    EnterBoard(ByMouse, Made);
+
+    P->fSudoku.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&P->fSudoku));
+    Press(Qt::Key_F6);
+    QVERIFY(P->Find("Panel1")->hasFocus());
+    int Row = 1;
+    int Column = 1;
+    auto Go = [&](int ToRow, int ToColumn) {
+        for (; Row < ToRow; ++Row)
+            Press(Qt::Key_Down);
+        for (; Row > ToRow; --Row)
+            Press(Qt::Key_Up);
+        for (; Column < ToColumn; ++Column)
+            Press(Qt::Key_Right);
+        for (; Column > ToColumn; --Column)
+            Press(Qt::Key_Left);
+    };
+    for (int K = 1; K <= Made.EntryCount(); ++K) {
+        const board::Entry& E = Made.EntryAt(K);
+        if (K - 1 == Made.GridCount())
+            Press(Qt::Key_S, Qt::AltModifier);
+        Go(board::GridRow(E.Where), board::GridColumn(E.Where));
+        Press(Qt::Key_0 + E.Digit);
+        QVERIFY(P->Find("Panel1")->hasFocus());
+    }
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), ByMouse.fSudoku.Sudoku()).empty());
+    QVERIFY(LabelsDiffer(*P).isEmpty());
+}
+
+void TestCommands::keyboardGridKeys() {
+    Press(Qt::Key_F6);
+    auto* Frame = P->Find("FocusFrame");
+    QVERIFY(Frame->isVisible());
+    QCOMPARE(P->fSudoku.Framed(), SquareAt(1, 1));
+    // Edges stop the frame; Home and End go to the row's ends.
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Left);
+    QCOMPARE(P->fSudoku.Framed(), SquareAt(1, 1));
+    Press(Qt::Key_End);
+    QCOMPARE(P->fSudoku.Framed(), SquareAt(1, 9));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Home);
+    QCOMPARE(P->fSudoku.Framed(), SquareAt(2, 1));
+    // A digit enters at the frame; Space enters the box's digit; Delete takes back.
+    Press(Qt::Key_5);
+    QCOMPARE(P->Main(SquareAt(2, 1))->text(), QStringLiteral("5"));
+    QCOMPARE(P->NumberEdit()->text(), QStringLiteral("5"));
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Space); // 5 is struck in this row: nothing changes
+    QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 1);
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Delete);
+    QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 0);
+    QVERIFY(P->Find("Panel1")->hasFocus());
+    // Escape and F6 go back to the number box; the frame is shown only while the grid has focus.
+    Press(Qt::Key_Escape);
+    QVERIFY(P->NumberEdit()->hasFocus() || P->Find("SpinEdit1")->hasFocus());
+    QVERIFY(!Frame->isVisible());
+    Press(Qt::Key_F6);
+    QCOMPARE(P->fSudoku.Framed(), SquareAt(2, 1)); // where it was left
+    Press(Qt::Key_F6);
+    QVERIFY(!P->Find("Panel1")->hasFocus());
+    // Tab never stops in the grid.
+    Press(Qt::Key_F6);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bbReset"));
+    for (int K = 0; K < 6; ++K) {
+        Press(Qt::Key_Tab);
+        QVERIFY(!P->Find("Panel1")->hasFocus());
+    }
+}
+
+void TestCommands::typedDigitReplacesTheBox() {
+    QLineEdit* Edit = P->NumberEdit();
+    Edit->deselect();
+    Edit->setCursorPosition(1);
+    Press(Qt::Key_7);
+    QCOMPARE(Edit->text(), QStringLiteral("7"));
+    Edit->setCursorPosition(0);
+    Press(Qt::Key_3);
+    QCOMPARE(Edit->text(), QStringLiteral("3"));
+    // An ignored click leaves the box unselected; the next digit still counts.
+    ClickSquare(*P, SquareAt(1, 1));
+    ClickSquare(*P, SquareAt(1, 1));
+    Edit->deselect();
+    Press(Qt::Key_8);
+    ClickSquare(*P, SquareAt(1, 2));
+    QCOMPARE(P->Main(SquareAt(1, 2))->text(), QStringLiteral("8"));
+}
+
+void TestCommands::startPosition_data() {
+    QTest::addColumn<QRect>("Available");
+    QTest::addColumn<QPoint>("TopLeft");
+    QTest::newRow("fits: centred") << QRect(0, 0, 1024, 768) << QPoint(128, 163);
+    QTest::newRow("640 x 480: on screen") << QRect(0, 0, 640, 480) << QPoint(0, 19);
+    QTest::newRow("a panel on the left") << QRect(100, 30, 600, 400) << QPoint(100, 30);
+}
+
+void TestCommands::startPosition() {
+    QFETCH(QRect, Available);
+    QFETCH(QPoint, TopLeft);
+    QCOMPARE(TfSudoku::StartPosition(Available, QSize(767, 441)), TopLeft);
+}
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"
