@@ -18,6 +18,17 @@ std::size_t CharacterLength(std::string_view Text, std::size_t At) {
     return Have;
 }
 
+// The character as a message quotes it: itself, or its code where it would not show.
+std::string Quoted(std::string_view Character) {
+    const auto Lead = static_cast<unsigned char>(Character[0]);
+    static const char* const Hex = "0123456789ABCDEF";
+    if (Lead < 0x20 || Lead == 0x7F)
+        return std::string("U+00") + Hex[Lead >> 4] + Hex[Lead & 15];
+    if (Lead >= 0x80 && (Character.size() == 1 || Lead >= 0xF8))
+        return std::string("byte 0x") + Hex[Lead >> 4] + Hex[Lead & 15];
+    return std::string(Character);
+}
+
 std::string Plural(int Digit) {
     return std::to_string(Digit) + "s";
 }
@@ -62,7 +73,7 @@ PuzzleRead ReadPuzzle(std::string_view Text) {
                        C != '-' && C != '+') {
                 return {std::nullopt, "Line " + std::to_string(Line) + ", column " +
                                           std::to_string(Column) + ": '" +
-                                          std::string(Text.substr(I, Length)) +
+                                          Quoted(Text.substr(I, Length)) +
                                           "' is neither a digit nor an empty square."};
             }
         }

@@ -1,0 +1,206 @@
+// Files and the kept board: the board survives closing, a kill and a damaged file, across real
+// restarts. The test starts copies of itself as the program's processes, on a private home.
+#include "BoardText.h"
+#include "SaveFormat.h"
+#include "Storage.h"
+#include "WindowSupport.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
+
+using namespace windowtest;
+
+namespace {
+
+// A child process: the program's window with its kept board, as start-up wires it.
+// VINTREL_CHILD=enter enters the sample puzzle (Set after 30) and then the rest of its solution
+// by real clicks, saying "entered K" after each; =report prints the restored board.
+int Child() {
+    QStandardPaths::setTestModeEnabled(true);
+    StartApplication();
+    Program P;
+    const storage::KeptBoard Kept;
+    P.fSudoku.SetKeptBoard(&Kept);
+    P.fSudoku.RestoreKeptBoard();
+    if (qgetenv("VINTREL_CHILD") == "report") {
+        std::fputs(board::WriteBoard(P.fSudoku.Sudoku()).c_str(), stdout);
+        return 0;
+    }
+    const auto Solution = boardtext::Parse(boardtext::SampleSolution);
+    const auto Puzzle = boardtext::Parse(boardtext::SamplePuzzle);
+    std::vector<boardtext::Placement> Order(Puzzle.begin(), Puzzle.end());
+    for (const auto& S : Solution)
+        if (std::none_of(Puzzle.begin(), Puzzle.end(), [&](const auto& G) { return G.Where == S.Where; }))
+            Order.push_back(S);
+    for (std::size_t K = P.fSudoku.Sudoku().EntryCount(); K < Order.size(); ++K) {
+        if (K == Puzzle.size())
+            QTest::mouseClick(P.Find<QPushButton>("bbSetGrid"), Qt::LeftButton);
+        EnterDigit(P, Order[K].Where, Order[K].Digit);
+        std::printf("entered %d\n", P.fSudoku.Sudoku().EntryCount());
+        std::fflush(stdout);
+    }
+    for (;;)
+        QTest::qWait(1000); // until killed
+}
+
+} // namespace
+
+class TestStorage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void keepThenRestore();
+    void clearedBoardStartsEmpty();
+    void damagedBoardSetAside_data();
+    void damagedBoardSetAside();
+    void killBetweenClicksLosesNothing_data();
+    void killBetweenClicksLosesNothing();
+    void twoCopiesNeverLeaveAHalfFile();
+
+private:
+    QProcess* Start(const QString& Home, const char* Mode);
+    board::Board Report(const QString& Home);
+};
+
+void TestStorage::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    StartApplication();
+}
+
+QProcess* TestStorage::Start(const QString& Home, const char* Mode) {
+    auto* Process = new QProcess(this);
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    Env.insert("HOME", Home);
+    Env.remove("XDG_DATA_HOME");
+    Env.insert("VINTREL_CHILD", Mode);
+    Env.insert("QT_QPA_PLATFORM", "offscreen");
+    Process->setProcessEnvironment(Env);
+    Process->start(QCoreApplication::applicationFilePath(), {});
+    return Process;
+}
+
+board::Board TestStorage::Report(const QString& Home) {
+    QProcess* Process = Start(Home, "report");
+    if (!Process->waitForFinished(60000) || Process->exitCode() != 0)
+        qWarning("report failed: %s", Process->readAllStandardError().constData());
+    const board::BoardRead Read = board::ReadBoard(Process->readAllStandardOutput().toStdString());
+    delete Process;
+    return Read.Read.value_or(board::Board());
+}
+
+void TestStorage::keepThenRestore() {
+    QTemporaryDir Folder;
+    const storage::KeptBoard Kept(Folder.filePath("sub/board.sdk"));
+    board::Board B;
+    boardtext::EnterPuzzle(B, boardtext::SamplePuzzle);
+    B.SetGrid();
+    B.Enter(board::SquareAt(1, 3), 4);
+    QCOMPARE(Kept.Keep(B), QString());
+    const std::optional<board::Board> Back = Kept.Restore();
+    QVERIFY(Back);
+    QVERIFY(boardtext::Difference(*Back, B).empty());
+}
+
+void TestStorage::clearedBoardStartsEmpty() {
+    QTemporaryDir Folder;
+    const storage::KeptBoard Kept(Folder.filePath("board.sdk"));
+    QVERIFY(!Kept.Restore()); // no file yet
+    QCOMPARE(Kept.Keep(board::Board()), QString());
+    QVERIFY(!Kept.Restore());
+    QVERIFY(QFile::exists(Kept.Path()));
+}
+
+void TestStorage::damagedBoardSetAside_data() {
+    QTest::addColumn<QByteArray>("Content");
+    QTest::newRow("cut short") << QByteArray("# Vintrel board 1\n53..7....6..195");
+    QTest::newRow("an entry that cannot be") << QByteArray("# Vintrel board 1\n" + QByteArray(81, '.') +
+                                                           "\n# entry r1c1 5\n# entry r1c1 4\n");
+    QTest::newRow("binary") << QByteArray("\x00\xff\x13 garbage", 12);
+    QTest::newRow("over 64 KiB") << QByteArray(70000, '.');
+}
+
+// A damaged kept board never stops the program: it starts empty, and the file is kept as .bad.
+void TestStorage::damagedBoardSetAside() {
+    QFETCH(QByteArray, Content);
+    QTemporaryDir Folder;
+    const storage::KeptBoard Kept(Folder.filePath("board.sdk"));
+    QFile Out(Kept.Path());
+    QVERIFY(Out.open(QIODevice::WriteOnly));
+    Out.write(Content);
+    Out.close();
+    QVERIFY(!Kept.Restore());
+    QVERIFY(!QFile::exists(Kept.Path()));
+    QFile Bad(Kept.Path() + ".bad");
+    QVERIFY(Bad.open(QIODevice::ReadOnly));
+    QCOMPARE(Bad.readAll(), Content);
+}
+
+void TestStorage::killBetweenClicksLosesNothing_data() {
+    QTest::addColumn<int>("KillAfter");
+    QTest::newRow("within the printed puzzle") << 12;
+    QTest::newRow("after Set") << 40;
+}
+
+// The program killed between two clicks: the next start shows every entry made before.
+void TestStorage::killBetweenClicksLosesNothing() {
+    QFETCH(int, KillAfter);
+    QTemporaryDir Home;
+    QProcess* Process = Start(Home.path(), "enter");
+    QByteArray Said;
+    while (!Said.contains("entered " + QByteArray::number(KillAfter) + "\n")) {
+        QVERIFY2(Process->waitForReadyRead(60000), Process->readAllStandardError().constData());
+        Said += Process->readAllStandardOutput();
+    }
+    ::kill(static_cast<pid_t>(Process->processId()), SIGKILL);
+    QVERIFY(Process->waitForFinished(10000));
+    delete Process;
+    const board::Board Back = Report(Home.path());
+    QCOMPARE(Back.EntryCount(), KillAfter);
+    QCOMPARE(Back.IsSet(), KillAfter > 30);
+    board::Board Expected;
+    const auto Puzzle = boardtext::Parse(boardtext::SamplePuzzle);
+    for (int K = 1; K <= KillAfter; ++K)
+        Expected.Enter(Back.EntryAt(K).Where, Back.EntryAt(K).Digit);
+    for (int K = 0; K < std::min<int>(KillAfter, int(Puzzle.size())); ++K)
+        QVERIFY(Back.EntryAt(K + 1).Where == Puzzle[static_cast<std::size_t>(K)].Where);
+}
+
+// Two copies writing the same kept board: whichever wrote last wins, and the file is never half
+// written, so the next start restores a whole board.
+void TestStorage::twoCopiesNeverLeaveAHalfFile() {
+    QTemporaryDir Home;
+    QProcess* First = Start(Home.path(), "enter");
+    QProcess* Second = Start(Home.path(), "enter");
+    QByteArray Said;
+    while (Said.count("entered") < 40) {
+        QVERIFY(First->waitForReadyRead(60000) || Second->waitForReadyRead(60000));
+        Said += First->readAllStandardOutput() + Second->readAllStandardOutput();
+    }
+    ::kill(static_cast<pid_t>(First->processId()), SIGKILL);
+    ::kill(static_cast<pid_t>(Second->processId()), SIGKILL);
+    First->waitForFinished(10000);
+    Second->waitForFinished(10000);
+    delete First;
+    delete Second;
+    const storage::KeptBoard Kept(Home.path() + "/.qttest/share/Vintrel/board.sdk");
+    const storage::TextRead Text = storage::ReadText(Kept.Path());
+    QVERIFY2(Text.Ok, qPrintable(Text.Error));
+    QVERIFY(board::ReadBoard(Text.Text.toStdString()).Read);
+    QVERIFY(Report(Home.path()).EntryCount() > 0);
+    QVERIFY(!QFile::exists(Kept.Path() + ".bad"));
+}
+
+int main(int argc, char* argv[]) {
+    QApplication Application(argc, argv);
+    if (qEnvironmentVariableIsSet("VINTREL_CHILD"))
+        return Child();
+    TestStorage Test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&Test, argc, argv);
+}
+
+#include "tst_storage.moc"
