@@ -106,7 +106,8 @@ void TestBoardText::readPuzzle_data() {
         << QString::fromUtf8(
                "error: Line 2, column 4: '\u00e9' is neither a digit nor an empty square.");
     QTest::newRow("a control character by its code")
-        << QString("53..7....\n\t\x01") << "error: Line 2, column 2: 'U+0001' is neither a digit nor an empty square.";
+        << QString("53..7....\n\t\x01")
+        << "error: Line 2, column 2: 'U+0001' is neither a digit nor an empty square.";
     QTest::newRow("79 squares") << Line.left(79)
                                 << "error: The text holds 79 squares; a puzzle has 81.";
     QTest::newRow("82 squares") << Line + "1"

@@ -1,8 +1,30 @@
-// The stand-in controls on their own: the error text rule and the number box's reading.
+// The stand-in controls on their own: the error text rule, the number box's reading, and the
+// square label's lines.
+#include "CustomLabel.h"
 #include "ErrorHandler.h"
 #include "SpinEdit.h"
 
+#include <QApplication>
 #include <QTest>
+
+namespace {
+
+// The rows of a label's picture that hold ink, first and last; {-1, -1} for none.
+std::pair<int, int> InkRows(QWidget& Label) {
+    const QImage Image = Label.grab().toImage();
+    int First = -1;
+    int Last = -1;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            if (qGray(Image.pixel(X, Y)) < 128) {
+                First = First < 0 ? Y : First;
+                Last = Y;
+                break;
+            }
+    return {First, Last};
+}
+
+} // namespace
 
 class TestComponents : public QObject {
     Q_OBJECT
@@ -12,7 +34,41 @@ private slots:
     void errorText();
     void integerOf_data();
     void integerOf();
+    void squareLinesStayInside_data();
+    void squareLinesStayInside();
 };
+
+void TestComponents::squareLinesStayInside_data() {
+    QTest::addColumn<int>("PixelSize");
+    QTest::newRow("the plan grid's own size") << 11;
+    QTest::newRow("a face too tall for three lines") << 17;
+}
+
+// Three lines in a 41-pixel square all show whole, whatever the face's line height: the third
+// line's digit has the height it has on its own.
+void TestComponents::squareLinesStayInside() {
+    QFETCH(int, PixelSize);
+    QFont Face(QStringLiteral("Courier New"));
+    Face.setPixelSize(PixelSize);
+    TCustomLabel Square;
+    Square.setFont(Face);
+    Square.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Square.setAutoFillBackground(true);
+    Square.setPalette(QPalette(Qt::black, Qt::white));
+    Square.resize(41, 41);
+    Square.setText(QStringLiteral("\n\n7"));
+    const auto [Top, Bottom] = InkRows(Square);
+    TCustomLabel Alone;
+    Alone.setFont(Face);
+    Alone.setAutoFillBackground(true);
+    Alone.setPalette(QPalette(Qt::black, Qt::white));
+    Alone.resize(41, 100);
+    Alone.setText(QStringLiteral("7"));
+    const auto [AloneTop, AloneBottom] = InkRows(Alone);
+    QVERIFY(Top > 0);
+    QVERIFY2(Bottom < 40, qPrintable(QString::number(Bottom)));
+    QCOMPARE(Bottom - Top, AloneBottom - AloneTop);
+}
 
 void TestComponents::errorText_data() {
     QTest::addColumn<QString>("Message");

@@ -83,6 +83,8 @@ void TestMainWindow::window() {
     QVERIFY(W.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(W.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(W.windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Whatever face stands in for Arial, the caption stays clear of the number box.
+    QVERIFY(P->Find("Label1")->geometry().right() < P->Find("SpinEdit1")->x());
     QCOMPARE(W.font().family(), QStringLiteral("Arial"));
     QCOMPARE(W.font().pixelSize(), 16);
     QVERIFY(W.font().bold());

@@ -1,4 +1,5 @@
-// Thousands of random user actions on the real window, through real input events. After every
+// Thousands of random user actions on the real window, through real input events: clicks,
+// typing, the buttons and their accelerators, Undo and Redo by key, Check. After every
 // one the board keeps its rules, every label shows what the board says, a refused or failed
 // action changes nothing, and Undo leaves what entering the remaining history would.
 //
@@ -37,15 +38,21 @@ void TestRandomWindow::randomActions() {
     auto* Box = P.Find<TSpinEdit>("SpinEdit1");
     const board::Board& Now = P.fSudoku.Sudoku();
     constexpr int Actions = 3000;
+    QList<board::Board> Undone; // the boards before each Undo that Redo can still give back
 
     for (int Step = 0; Step < Actions; ++Step) {
         const QByteArray Where =
             "seed " + QByteArray::number(Seed) + ", action " + QByteArray::number(Step);
         const board::Board Before = Now;
+        bool Redone = false;
         const QString Number = Box->Text();
-        const int Roll = Random.bounded(100);
+        const int Roll = Random.bounded(116);
         QList<SeenBox> Boxes;
         enum { Other, MainClick, Undo } Kind = Other;
+        auto PressKey = [&](Qt::Key K, Qt::KeyboardModifiers M) {
+            QWidget* Focus = QApplication::focusWidget();
+            QTest::keyClick(Focus ? Focus : &P.fSudoku, K, M);
+        };
 
         if (Roll < 45) {
             Kind = MainClick;
@@ -96,6 +103,7 @@ void TestRandomWindow::randomActions() {
             QVERIFY2(Now.IsSet(), Where);
         } else if (Roll < 84) {
             QTest::mouseClick(P.Find<QPushButton>("bbReset"), Qt::LeftButton);
+            Undone.clear();
             QVERIFY2(boardtext::Difference(Now, board::Board()).empty(), Where);
             QVERIFY2(Box->Text() == "1" && P.NumberEdit()->hasFocus(), Where);
         } else if (Roll < 93) {
@@ -107,6 +115,41 @@ void TestRandomWindow::randomActions() {
                 [&] { QTest::mouseClick(P.Find<QPushButton>("bbAbout"), Qt::LeftButton); });
             QVERIFY2(Boxes.size() == 1 && Boxes[0].Widget == &P.fDlgAbout, Where);
             QVERIFY2(boardtext::Difference(Now, Before).empty(), Where);
+        } else if (Roll < 104) {
+            Kind = Undo;
+            Boxes = WithBoxesClosed([&] { PressKey(Qt::Key_Z, Qt::ControlModifier); });
+        } else if (Roll < 109) {
+            // Redo gives back exactly the board the matching Undo took away.
+            const bool Shift = Random.bounded(2) == 0;
+            PressKey(Shift ? Qt::Key_Z : Qt::Key_Y,
+                     Shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            if (Undone.isEmpty()) {
+                QVERIFY2(boardtext::Difference(Now, Before).empty() || Before.CanRedo(), Where);
+            } else {
+                QVERIFY2(boardtext::Difference(Now, Undone.takeLast()).empty(), Where);
+                Redone = true;
+            }
+        } else if (Roll < 112) {
+            // A closed Check changes nothing.
+            Boxes = WithBoxesClosed([&] { PressKey(Qt::Key_K, Qt::ControlModifier); });
+            QVERIFY2(Boxes.size() == 1 && Boxes[0].ObjectName == "CheckBox", Where);
+            QVERIFY2(boardtext::Difference(Now, Before).empty(), Where);
+        } else if (Roll < 114) {
+            // An accelerator and a click sent one after the other land in that order.
+            const board::Square S = board::SquareOf(Random.bounded(board::SquareCount));
+            Boxes = WithBoxesClosed([&] {
+                QTest::keyClick(P.fSudoku.windowHandle(), Qt::Key_U, Qt::AltModifier);
+                ClickSquare(P, S);
+            });
+            board::Board Expected = Before;
+            if (Expected.Undo() == board::Board::UndoOutcome::Emptied)
+                Expected = board::Board();
+            const std::optional<int> Digit = IntegerOf(Box->Text());
+            if (Boxes.isEmpty() && Digit)
+                Expected.Enter(S, *Digit);
+            if (Boxes.isEmpty())
+                QVERIFY2(boardtext::Difference(Now, Expected).empty(), Where);
+            Undone.clear();
         } else {
             const Qt::Key Key = Accelerators[Random.bounded(Accelerators.size())];
             const char* Name = Key == Qt::Key_U   ? "bbUndo"
@@ -115,6 +158,8 @@ void TestRandomWindow::randomActions() {
                                                   : "bbAbout";
             QSignalSpy Clicked(P.Find<QPushButton>(Name), &QAbstractButton::clicked);
             Kind = Key == Qt::Key_U ? Undo : Other;
+            if (Key == Qt::Key_C)
+                Undone.clear();
             Boxes = WithBoxesClosed([&] {
                 QTest::keyClick(P.fSudoku.windowHandle(), Key, Qt::AltModifier);
                 QCOMPARE(Clicked.count(), 1);
@@ -123,6 +168,8 @@ void TestRandomWindow::randomActions() {
 
         if (Kind == Undo) {
             if (Now.EntryCount() < Before.EntryCount()) {
+                Undone.append(Before);
+                Redone = true;
                 QVERIFY2(Boxes.isEmpty(), Where);
                 QVERIFY2(boardtext::Difference(Now, boardtext::Replayed(Before, Now.EntryCount()))
                                  .empty() ||
@@ -134,6 +181,10 @@ void TestRandomWindow::randomActions() {
                 QVERIFY2(boardtext::Difference(Now, Before).empty(), Where);
             }
         }
+        // Anything else that changes the board forgets what Undo took back.
+        if (!Redone && boardtext::Difference(Now, Before).size() > 0)
+            Undone.clear();
+        QVERIFY2(Now.CanRedo() || Undone.isEmpty(), Where);
         // Between two actions of a user the event loop runs.
         QApplication::processEvents();
         // Using the program never leaves its window without the focus.

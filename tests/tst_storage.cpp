@@ -33,7 +33,8 @@ int Child() {
     const auto Puzzle = boardtext::Parse(boardtext::SamplePuzzle);
     std::vector<boardtext::Placement> Order(Puzzle.begin(), Puzzle.end());
     for (const auto& S : Solution)
-        if (std::none_of(Puzzle.begin(), Puzzle.end(), [&](const auto& G) { return G.Where == S.Where; }))
+        if (std::none_of(Puzzle.begin(), Puzzle.end(),
+                         [&](const auto& G) { return G.Where == S.Where; }))
             Order.push_back(S);
     for (std::size_t K = P.fSudoku.Sudoku().EntryCount(); K < Order.size(); ++K) {
         if (K == Puzzle.size())
@@ -117,8 +118,8 @@ void TestStorage::clearedBoardStartsEmpty() {
 void TestStorage::damagedBoardSetAside_data() {
     QTest::addColumn<QByteArray>("Content");
     QTest::newRow("cut short") << QByteArray("# Vintrel board 1\n53..7....6..195");
-    QTest::newRow("an entry that cannot be") << QByteArray("# Vintrel board 1\n" + QByteArray(81, '.') +
-                                                           "\n# entry r1c1 5\n# entry r1c1 4\n");
+    QTest::newRow("an entry that cannot be") << QByteArray(
+        "# Vintrel board 1\n" + QByteArray(81, '.') + "\n# entry r1c1 5\n# entry r1c1 4\n");
     QTest::newRow("binary") << QByteArray("\x00\xff\x13 garbage", 12);
     QTest::newRow("over 64 KiB") << QByteArray(70000, '.');
 }
