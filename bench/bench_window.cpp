@@ -3,10 +3,12 @@
 #include "BoardText.h"
 #include "CustomLabel.h"
 #include "SpinEdit.h"
+#include "Storage.h"
 #include "uSudoku.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -37,8 +39,12 @@ void Fill(int Count) {
     Repaint();
 }
 
-// A click that enters the 31st digit, drawn and repainted; Undo puts it back untimed.
+const storage::KeptBoard* Kept = nullptr;
+
+// A click that enters the 31st digit, drawn and repainted; Undo puts it back untimed. With the
+// kept board, the click also writes it at once.
 void ClickMidGame(benchmark::State& State) {
+    Window->SetKeptBoard(State.range(0) != 0 ? Kept : nullptr);
     Fill(30);
     const auto Next = boardtext::Parse(Solution)[30];
     auto* Box = Window->findChild<TSpinEdit*>(QStringLiteral("SpinEdit1"));
@@ -52,7 +58,34 @@ void ClickMidGame(benchmark::State& State) {
         State.ResumeTiming();
     }
 }
-BENCHMARK(ClickMidGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClickMidGame)->Unit(benchmark::kMicrosecond)->ArgName("kept")->Arg(0)->Arg(1);
+
+// Pasting a 30-given puzzle on an empty board until both grids are drawn.
+void PastePuzzle(benchmark::State& State) {
+    Window->SetKeptBoard(Kept);
+    const QString Puzzle = QString::fromLatin1(boardtext::SamplePuzzle);
+    for (auto _ : State) {
+        State.PauseTiming();
+        Press("bbReset");
+        Repaint();
+        State.ResumeTiming();
+        Window->PasteText(Puzzle);
+        Repaint();
+    }
+}
+BENCHMARK(PastePuzzle)->Unit(benchmark::kMicrosecond);
+
+// Check on the hardest puzzle of the sets, without its box.
+void CheckHardest(benchmark::State& State) {
+    Window->SetKeptBoard(nullptr);
+    Press("bbReset");
+    Window->PasteText(
+        QStringLiteral("8..........36......7..9.2...5...7.......457.....1...3...1....68..85..."
+                       ".1..9....4.."));
+    for (auto _ : State)
+        benchmark::DoNotOptimize(Window->Check());
+}
+BENCHMARK(CheckHardest)->Unit(benchmark::kMicrosecond);
 
 // Undo with 80 entries on the board: 79 replays, every label drawn, both grids repainted.
 void WorstUndoClick(benchmark::State& State) {
@@ -89,6 +122,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication Application(argc, argv);
+    QTemporaryDir Folder;
+    const storage::KeptBoard KeptHere(Folder.filePath(QStringLiteral("board.sdk")));
+    Kept = &KeptHere;
     TfSudoku Sudoku;
     Window = &Sudoku;
     Sudoku.show();

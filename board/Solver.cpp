@@ -90,6 +90,63 @@ bool Place(State& S, int I, int DigitBit) {
     return true;
 }
 
+// Takes digits out of a square; false when none is left.
+bool Remove(State& S, int I, Bits Digits) {
+    const Bits C = S.Cand[I];
+    if ((C & Digits) == 0)
+        return true;
+    const auto Now = static_cast<Bits>(C & ~Digits);
+    if (Now == 0)
+        return false;
+    S.Cand[I] = Now;
+    if ((Now & (Now - 1)) == 0)
+        S.Queue[S.Queued++] = static_cast<std::uint8_t>(I);
+    return true;
+}
+
+// Locked candidates: a digit that a block holds only in one of its rows (or columns) goes from
+// the rest of that row, and a digit that a row holds only inside one block goes from the rest of
+// that block. Sets Changed when a candidate went; false on a contradiction.
+bool LockedCandidates(State& S, bool& Changed) {
+    for (int Block = 0; Block < 9; ++Block) {
+        const int Top = Block / 3 * 3;
+        const int Left = Block % 3 * 3;
+        for (int Across = 0; Across < 2; ++Across) {
+            // Segment K: the block's row Top+K (or column Left+K); Outside: the rest of that line.
+            std::array<Bits, 3> Segment{};
+            std::array<Bits, 3> Outside{};
+            auto Cell = [&](int K, int P) { // P-th square of line K, 0..8 along the line
+                return Across == 0 ? (Top + K) * 9 + P : P * 9 + Left + K;
+            };
+            const int Start = Across == 0 ? Left : Top;
+            for (int K = 0; K < 3; ++K)
+                for (int P = 0; P < 9; ++P) {
+                    const Bits C = S.Cand[Cell(K, P)];
+                    (P >= Start && P < Start + 3 ? Segment[K] : Outside[K]) |= C;
+                }
+            for (int K = 0; K < 3; ++K) {
+                const Bits Others = Segment[(K + 1) % 3] | Segment[(K + 2) % 3];
+                const auto Pointing = static_cast<Bits>(Segment[K] & ~Others & Outside[K]);
+                const auto Claiming = static_cast<Bits>(Segment[K] & ~Outside[K] & Others);
+                if (Pointing != 0) {
+                    Changed = true;
+                    for (int P = 0; P < 9; ++P)
+                        if ((P < Start || P >= Start + 3) && !Remove(S, Cell(K, P), Pointing))
+                            return false;
+                }
+                if (Claiming != 0) {
+                    Changed = true;
+                    for (int J = 1; J < 3; ++J)
+                        for (int P = Start; P < Start + 3; ++P)
+                            if (!Remove(S, Cell((K + J) % 3, P), Claiming))
+                                return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 bool Propagate(State& S) {
     for (;;) {
         while (S.Queued > 0) {
@@ -99,8 +156,12 @@ bool Propagate(State& S) {
             if (!Place(S, I, S.Cand[I]))
                 return false;
         }
+        if (S.Left == 0)
+            return true;
         bool Placed = false;
         for (int U = 0; U < 27; ++U) {
+            if (S.Placed[U] == All)
+                continue;
             Bits Once = 0;
             Bits Twice = 0;
             for (const std::uint8_t I : T.Units[U]) {
@@ -123,7 +184,12 @@ bool Propagate(State& S) {
                 Placed = true;
             }
         }
-        if (!Placed && S.Queued == 0)
+        if (Placed || S.Queued != 0)
+            continue;
+        bool Changed = false;
+        if (!LockedCandidates(S, Changed))
+            return false;
+        if (!Changed)
             return true;
     }
 }
@@ -137,9 +203,10 @@ void Search(State& S, Solution& Out) {
                 Out.Solved[static_cast<std::size_t>(I)] = S.Value[static_cast<std::size_t>(I)];
         return;
     }
+    // Ties go to the last such square in reading order.
     int Best = -1;
     int Fewest = 10;
-    for (int I = 0; I < SquareCount && Fewest > 2; ++I)
+    for (int I = SquareCount - 1; I >= 0 && Fewest > 2; --I)
         if (S.Cand[I] != 0) {
             const int N = Counts[S.Cand[I]];
             if (N < Fewest) {
@@ -159,12 +226,36 @@ void Search(State& S, Solution& Out) {
 Solution Solve(const Grid& Givens) {
     Solution Out{0, {}};
     State S{};
-    S.Cand.fill(All);
     S.Left = SquareCount;
-    for (int I = 0; I < SquareCount; ++I)
-        if (const int D = Givens[static_cast<std::size_t>(I)]; D != 0)
-            if (D < 1 || D > 9 || !Place(S, I, 1 << (D - 1)))
-                return Out;
+    // The givens in bulk: each square's candidates follow from its row, column and block at once.
+    for (int I = 0; I < SquareCount; ++I) {
+        const int D = Givens[static_cast<std::size_t>(I)];
+        if (D == 0)
+            continue;
+        if (D < 1 || D > 9)
+            return Out;
+        const auto Bit = static_cast<Bits>(1U << (D - 1));
+        for (const std::uint8_t U : T.UnitsOf[I]) {
+            if ((S.Placed[U] & Bit) != 0)
+                return Out; // a digit twice in a unit
+            S.Placed[U] |= Bit;
+        }
+        S.Value[I] = static_cast<std::uint8_t>(D);
+        --S.Left;
+    }
+    for (int I = 0; I < SquareCount; ++I) {
+        if (S.Value[I] != 0)
+            continue;
+        Bits Taken = 0;
+        for (const std::uint8_t U : T.UnitsOf[I])
+            Taken |= S.Placed[U];
+        const auto C = static_cast<Bits>(All & ~Taken);
+        if (C == 0)
+            return Out;
+        S.Cand[I] = C;
+        if ((C & (C - 1)) == 0)
+            S.Queue[S.Queued++] = static_cast<std::uint8_t>(I);
+    }
     Search(S, Out);
     return Out;
 }

@@ -646,37 +646,35 @@ void TfSudoku::Replace(const board::Board& With) {
     Changed();
 }
 
-void TfSudoku::CheckClick() {
+TfSudoku::CheckResult TfSudoku::Check() const {
     const board::Grid Printed = board::PrintedPuzzle(Engine);
     const board::Solution Solved = board::Solve(Printed);
     const int Givens = Engine.IsSet() ? Engine.GridCount() : Engine.EntryCount();
-    int Wrong = 0;
-    QString Text;
-    if (Solved.Count == 0) {
-        Text = tr("This puzzle has no solution: a digit was probably copied wrong.");
-    } else if (Solved.Count > 1) {
-        Text = tr("This puzzle has more than one solution: a given may be missing.");
-    } else {
-        for (int K = Givens + 1; K <= Engine.EntryCount() && Wrong == 0; ++K) {
-            const board::Entry& E = Engine.EntryAt(K);
-            const int Row = board::GridRow(E.Where);
-            const int Column = board::GridColumn(E.Where);
-            if (Solved.Solved[static_cast<std::size_t>(board::ReadingIndex(Row, Column))] !=
-                E.Digit) {
-                Wrong = K;
-                Text = tr("Row %1, column %2 holds %3, which does not fit this puzzle.")
-                           .arg(Row)
-                           .arg(Column)
-                           .arg(E.Digit);
-            }
-        }
-        if (Wrong == 0)
-            Text = Engine.EntryCount() == board::SquareCount
-                       ? tr("Solved: every square fits.")
-                       : tr("All %1 entries fit this puzzle; %2 squares to go.")
-                             .arg(Engine.EntryCount() - Givens)
-                             .arg(board::SquareCount - Engine.EntryCount());
+    if (Solved.Count == 0)
+        return {tr("This puzzle has no solution: a digit was probably copied wrong."), 0};
+    if (Solved.Count > 1)
+        return {tr("This puzzle has more than one solution: a given may be missing."), 0};
+    for (int K = Givens + 1; K <= Engine.EntryCount(); ++K) {
+        const board::Entry& E = Engine.EntryAt(K);
+        const int Row = board::GridRow(E.Where);
+        const int Column = board::GridColumn(E.Where);
+        if (Solved.Solved[static_cast<std::size_t>(board::ReadingIndex(Row, Column))] != E.Digit)
+            return {tr("Row %1, column %2 holds %3, which does not fit this puzzle.")
+                        .arg(Row)
+                        .arg(Column)
+                        .arg(E.Digit),
+                    K};
     }
+    if (Engine.EntryCount() == board::SquareCount)
+        return {tr("Solved: every square fits."), 0};
+    return {tr("All %1 entries fit this puzzle; %2 squares to go.")
+                .arg(Engine.EntryCount() - Givens)
+                .arg(board::SquareCount - Engine.EntryCount()),
+            0};
+}
+
+void TfSudoku::CheckClick() {
+    const auto [Text, Wrong] = Check();
     QMessageBox Box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), Text,
                     QMessageBox::NoButton, this);
     Box.setObjectName(QStringLiteral("CheckBox"));

@@ -59,6 +59,14 @@ public:
     void CheckClick();
     void GridFocusClick();
 
+    // What Check says of the board, and the first entry that does not fit (0 for none). It
+    // never tells a digit of the solution.
+    struct CheckResult {
+        QString Text;
+        int Wrong;
+    };
+    CheckResult Check() const;
+
     // Replaces the board with the puzzle in Text, as if the user had cleared the board, entered
     // the givens in reading order and pressed Set Sudoku; asks first when the board holds
     // entries. A text without a puzzle goes to the error handler. True when the board changed.
