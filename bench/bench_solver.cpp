@@ -35,9 +35,9 @@ template <class SolveOne> void Run(benchmark::State& State, const char* Name, So
         for (std::size_t K = 0; K < Puzzles.size(); ++K) {
             const auto Start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(Solve(Puzzles[K]));
-            Took[K].push_back(std::chrono::duration<double, std::micro>(
-                                  std::chrono::steady_clock::now() - Start)
-                                  .count());
+            Took[K].push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start)
+                    .count());
         }
     std::vector<double> Medians;
     for (std::vector<double>& Times : Took) {

@@ -127,6 +127,10 @@ int main(int argc, char* argv[]) {
     const storage::KeptBoard Kept;
     fSudoku.SetKeptBoard(&Kept);
 
+    // Every change is kept at once; at the end the disk is made to hold it too.
+    QObject::connect(&Application, &QCoreApplication::aboutToQuit,
+                     [&] { Kept.KeepDurably(fSudoku.Sudoku()); });
+
     fSudoku.show();
     fSudoku.activateWindow();
     fSudoku.RestoreKeptBoard();

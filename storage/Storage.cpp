@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace storage {
 
@@ -58,6 +61,21 @@ QString KeptBoard::DefaultPath() {
 }
 
 std::optional<board::Board> KeptBoard::Restore() const {
+    // Boards left under their own names by a kill while keeping: the newest that reads whole
+    // takes the kept board's place when that is missing; the rest go.
+    const QFileInfo Info(File);
+    const QFileInfoList Left =
+        QDir(Info.absolutePath())
+            .entryInfoList({Info.fileName() + QStringLiteral(".??????")}, QDir::Files, QDir::Time);
+    for (const QFileInfo& Candidate : Left) {
+        if (!QFileInfo::exists(File)) {
+            const TextRead Read = ReadText(Candidate.filePath());
+            if (Read.Ok && board::ReadBoard(Read.Text.toStdString()).Read &&
+                QFile::rename(Candidate.filePath(), File))
+                continue;
+        }
+        QFile::remove(Candidate.filePath());
+    }
     if (!QFileInfo::exists(File))
         return std::nullopt;
     const TextRead Read = ReadText(File);
@@ -80,11 +98,49 @@ std::optional<board::Board> KeptBoard::Restore() const {
     return std::nullopt;
 }
 
-QString KeptBoard::Keep(const board::Board& Board) const {
-    const QFileInfo Info(File);
-    if (!QDir().mkpath(Info.absolutePath()))
+namespace {
+
+QString MakeFolderOf(const QString& File) {
+    const QString Folder = QFileInfo(File).absolutePath();
+    if (!QDir().mkpath(Folder))
         return QStringLiteral("The folder %1 cannot be made.")
-            .arg(QDir::toNativeSeparators(Info.absolutePath()));
+            .arg(QDir::toNativeSeparators(Folder));
+    return {};
+}
+
+} // namespace
+
+// Every change is kept at once, so a kill between two clicks loses nothing: the kernel holds the
+// written file from the rename on. The new board is written under a name of its own, the old one
+// taken away and the new one renamed into its place. Renaming over the old file directly would
+// make the file system write the data out first, which (like QSaveFile's wait for the disk) takes
+// most of a frame on every click; a kill between the two steps leaves the new board under its own
+// name, where Restore finds it. The disk is made to hold it at the end of the run.
+QString KeptBoard::Keep(const board::Board& Board) const {
+    if (QString Error = MakeFolderOf(File); !Error.isEmpty())
+        return Error;
+    QTemporaryFile Out(File + QStringLiteral(".XXXXXX"));
+    Out.setAutoRemove(false);
+    if (!Out.open())
+        return Out.errorString();
+    const QByteArray Bytes = QByteArray::fromStdString(board::WriteBoard(Board));
+    const bool Written = Out.write(Bytes) == Bytes.size() && Out.flush();
+    const QString Cause = Out.errorString();
+    const QString Temporary = Out.fileName();
+    Out.close();
+    const QByteArray To = QFile::encodeName(File);
+    if (!Written || (std::remove(To.constData()) != 0 && errno != ENOENT) ||
+        std::rename(QFile::encodeName(Temporary).constData(), To.constData()) != 0) {
+        const QString SystemCause = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(Temporary);
+        return Written ? SystemCause : Cause;
+    }
+    return {};
+}
+
+QString KeptBoard::KeepDurably(const board::Board& Board) const {
+    if (QString Error = MakeFolderOf(File); !Error.isEmpty())
+        return Error;
     return WriteText(File, QString::fromStdString(board::WriteBoard(Board)));
 }
 

@@ -35,8 +35,12 @@ public:
     // with ".bad" added to its name, with one line on standard error; the program starts empty.
     std::optional<board::Board> Restore() const;
 
-    // Writes the board at once; "" or the cause of a failure.
+    // Writes the board at once, atomically: a new file is written beside the kept one and renamed
+    // over it, so a kill at any moment leaves the old board or the new one, whole. It does not
+    // wait for the disk; "" or the cause of a failure.
     QString Keep(const board::Board& Board) const;
+    // The same, waiting until the disk holds it (QSaveFile), for the end of a run.
+    QString KeepDurably(const board::Board& Board) const;
 
 private:
     QString File;

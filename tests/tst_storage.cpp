@@ -5,6 +5,7 @@
 #include "Storage.h"
 #include "WindowSupport.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,6 +57,7 @@ private slots:
     void initTestCase();
     void keepThenRestore();
     void clearedBoardStartsEmpty();
+    void boardLeftUnderItsOwnNameIsFound();
     void damagedBoardSetAside_data();
     void damagedBoardSetAside();
     void killBetweenClicksLosesNothing_data();
@@ -113,6 +115,25 @@ void TestStorage::clearedBoardStartsEmpty() {
     QCOMPARE(Kept.Keep(board::Board()), QString());
     QVERIFY(!Kept.Restore());
     QVERIFY(QFile::exists(Kept.Path()));
+}
+
+// A kill between taking the old kept board away and renaming the new one into place leaves the
+// new one under its own name: the next start finds it; a half one is dropped.
+void TestStorage::boardLeftUnderItsOwnNameIsFound() {
+    QTemporaryDir Folder;
+    const storage::KeptBoard Kept(Folder.filePath("board.sdk"));
+    board::Board B;
+    boardtext::EnterPuzzle(B, boardtext::SamplePuzzle);
+    for (const auto& [Name, Text] : {std::pair{"board.sdk.aaaaaa", board::WriteBoard(B)},
+                                     {"board.sdk.bbbbbb", std::string("# Vintrel board 1\n53.")}}) {
+        QFile Out(Folder.filePath(Name));
+        QVERIFY(Out.open(QIODevice::WriteOnly));
+        Out.write(Text.c_str());
+    }
+    const std::optional<board::Board> Back = Kept.Restore();
+    QVERIFY(Back);
+    QVERIFY(boardtext::Difference(*Back, B).empty());
+    QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{"board.sdk"});
 }
 
 void TestStorage::damagedBoardSetAside_data() {
