@@ -453,7 +453,7 @@ void TestMainWindow::numberBoxPasteAndDrop() {
     } else {
         QGuiApplication::clipboard()->setText(Text);
         Edit->selectAll();
-        QTest::keyClick(Edit, Qt::Key_V, Qt::ControlModifier);
+        Edit->paste(); // the box's own menu entry: Ctrl+V pastes a whole puzzle now
     }
     QCOMPARE(Edit->text(), Result);
 }
