@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -117,6 +118,7 @@ private slots:
     void openErrors_data();
     void openErrors();
     void failedSaveKeepsTheOldFile();
+    void dropTextAndFile();
     void undoRedoKeys();
     void redoForgottenByAnEntry();
     void menuEntriesAndKeys();
@@ -364,6 +366,37 @@ void TestCommands::failedSaveKeepsTheOldFile() {
     QVERIFY(Boxes[0].Text.startsWith("The board cannot be saved as"));
     QVERIFY(Read.open(QIODevice::ReadOnly));
     QCOMPARE(Read.readAll(), Old);
+}
+
+// A dropped puzzle text pastes, a dropped file opens.
+void TestCommands::dropTextAndFile() {
+    auto Drop = [&](QMimeData& Data) {
+        QWidget* On = P->Plan(SquareAt(5, 5));
+        const QPoint At = On->rect().center();
+        QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&P->fSudoku, &Enter);
+        QVERIFY(Enter.isAccepted());
+        QDropEvent Dropped(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&P->fSudoku, &Dropped);
+        QApplication::processEvents(); // the board changes once the drag has ended
+    };
+    QMimeData Text;
+    Text.setText(Sample);
+    Drop(Text);
+    QCOMPARE(P->fSudoku.Sudoku().GridCount(), 30);
+
+    QTemporaryDir Folder;
+    const QString File = Folder.filePath("dropped.txt");
+    QFile Out(File);
+    QVERIFY(Out.open(QIODevice::WriteOnly));
+    Out.write("1" + QByteArray(80, '.'));
+    Out.close();
+    QTest::mouseClick(P->Find<QPushButton>("bbReset"), Qt::LeftButton);
+    QMimeData Url;
+    Url.setUrls({QUrl::fromLocalFile(File)});
+    Drop(Url);
+    QCOMPARE(P->fSudoku.Sudoku().GridCount(), 1);
+    QCOMPARE(P->Main(SquareAt(1, 1))->text(), QStringLiteral("1"));
 }
 
 void TestCommands::undoRedoKeys() {
