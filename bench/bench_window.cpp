@@ -75,17 +75,16 @@ void PastePuzzle(benchmark::State& State) {
 }
 BENCHMARK(PastePuzzle)->Unit(benchmark::kMicrosecond);
 
-// Check on the hardest puzzle of the sets, without its box.
+// Check on each of the hardest puzzles of the sets, without its box.
 void CheckHardest(benchmark::State& State) {
     Window->SetKeptBoard(nullptr);
     Press("bbReset");
-    Window->PasteText(
-        QStringLiteral("8..........36......7..9.2...5...7.......457.....1...3...1....68..85..."
-                       ".1..9....4.."));
+    const auto Hardest = boardtext::PuzzleSet("hardest.txt");
+    Window->PasteText(QString::fromStdString(Hardest.at(static_cast<std::size_t>(State.range(0)))));
     for (auto _ : State)
         benchmark::DoNotOptimize(Window->Check());
 }
-BENCHMARK(CheckHardest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckHardest)->Unit(benchmark::kMicrosecond)->DenseRange(0, 2);
 
 // Undo with 80 entries on the board: 79 replays, every label drawn, both grids repainted.
 void WorstUndoClick(benchmark::State& State) {

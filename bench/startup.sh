@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time, resident memory and idle CPU of Vintrel beside a bare Qt window (a QLabel in a
-# QWidget), both in the release build, under a private Xvfb, taking turns, with medians.
+# QWidget), both in the release build, under a private Xvfb, taking turns, with medians. Vintrel
+# restores a kept board of 60 entries (bench/kept-60.sdk) as it starts.
 #   bash bench/startup.sh [runs]        (default 9 runs of each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,9 +26,13 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
 for _ in $(seq 50); do [[ -s "$tmp/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$tmp/display")"
 unset QT_QPA_PLATFORM
+# Vintrel starts by restoring a kept board of 60 entries, in a private data folder.
+export XDG_DATA_HOME="$tmp/data"
+mkdir -p "$XDG_DATA_HOME/Vintrel"
 
 ticks=$(getconf CLK_TCK)
 measure() { # program -> "mapped painted rss_kib idle_cpu_ms"
+  cp bench/kept-60.sdk "$XDG_DATA_HOME/Vintrel/board.sdk"
   read -r mapped painted pid < <("$bin/bench/startup_probe" "$1" 2>/dev/null)
   sleep 1
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")

@@ -68,11 +68,6 @@ void SetText(QLabel* Label, const QString& Text) {
         Label->setText(Text);
 }
 
-void SetAccessibleName(QWidget* Widget, const QString& Name) {
-    if (Widget->accessibleName() != Name)
-        Widget->setAccessibleName(Name);
-}
-
 void SetAlignment(QLabel* Label, Qt::Alignment Alignment) {
     if (Label->alignment() != Alignment)
         Label->setAlignment(Alignment);
@@ -328,6 +323,11 @@ void TfSudoku::CreateCommands() {
 void TfSudoku::FormCreate() {
     MainLabels = DeclaredMain;
     PlanLabels = DeclaredPlan;
+    NamedPlan.fill(-1);
+    for (int I = 0; I < board::SquareCount; ++I)
+        Places[static_cast<std::size_t>(I)] = tr("Row %1, column %2: ")
+                                                  .arg(board::GridRow(board::SquareOf(I)))
+                                                  .arg(board::GridColumn(board::SquareOf(I)));
 }
 
 bool TfSudoku::event(QEvent* Event) {
@@ -418,18 +418,25 @@ void TfSudoku::DrawBoard() {
         SetColour(PlanLabel, QPalette::WindowText, ColourOf(Plan.FontColour));
         SetText(PlanLabel, PlanText(Plan));
 
-        // What a screen reader says, and the why of a red square.
-        const QString Place =
-            tr("Row %1, column %2: ").arg(board::GridRow(Where)).arg(board::GridColumn(Where));
-        const QString Digit = QString::fromStdString(Main.Caption).trimmed();
-        SetAccessibleName(MainLabel, Place + (Digit.isEmpty() ? tr("empty") : Digit));
-        QStringList Digits;
-        for (int D = 1; D <= 9; ++D)
-            if (Engine.IsPossible(Where, D))
-                Digits.append(QString::number(D));
-        SetAccessibleName(
-            PlanLabel, Place + (Digits.isEmpty() ? tr("none") : Digits.join(QStringLiteral(", "))));
-        const QString Why = tr(Engine.Why(Where).c_str());
+        // What a screen reader says, and the why of a red square, redone only where they change.
+        const char Shown = Main.Caption.empty() ? ' ' : Main.Caption[0];
+        if (NamedMain[I] != Shown) {
+            NamedMain[I] = Shown;
+            MainLabel->setAccessibleName(
+                Places[I] + (Shown == ' ' ? tr("empty") : QString(QLatin1Char(Shown))));
+        }
+        const board::Candidates Possible = Engine.Possible(Where);
+        if (NamedPlan[I] != Possible) {
+            NamedPlan[I] = Possible;
+            QStringList Digits;
+            for (int D = 1; D <= 9; ++D)
+                if ((Possible >> (D - 1) & 1U) != 0)
+                    Digits.append(QString::number(D));
+            PlanLabel->setAccessibleName(
+                Places[I] + (Digits.isEmpty() ? tr("none") : Digits.join(QStringLiteral(", "))));
+        }
+        const std::string WhyText = Plan.Bold || Possible == 0 ? Engine.Why(Where) : std::string();
+        const QString Why = WhyText.empty() ? QString() : tr(WhyText.c_str());
         if (PlanLabel->toolTip() != Why) {
             PlanLabel->setToolTip(Why);
             PlanLabel->setAccessibleDescription(Why);

@@ -140,6 +140,10 @@ private:
     std::optional<board::Square> MenuSquare; // the square right-clicked while the menu is open
     int FramedIndex = 0;                     // table order
     TFocusFrame* Frame = nullptr;
+    // What the accessible names were last made from, so a drawing remakes only what changed.
+    std::array<QString, board::SquareCount> Places; // "Row 3, column 5: "
+    std::array<char, board::SquareCount> NamedMain{};
+    std::array<int, board::SquareCount> NamedPlan{};
 
     QLabel* Label163 = nullptr;
     QLabel* Label164 = nullptr;
