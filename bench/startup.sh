@@ -18,14 +18,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target vintrel bare_window startup_probe >/dev/null
 bin=build/release
 
-# A private display: Xvfb picks a free number and writes it to a file.
-tmp=$(mktemp -d)
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$tmp/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-for _ in $(seq 50); do [[ -s "$tmp/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$tmp/display")"
-unset QT_QPA_PLATFORM
+source bench/xvfb.sh
 # Vintrel starts by restoring a kept board of 60 entries, in a private data folder.
 export XDG_DATA_HOME="$tmp/data"
 mkdir -p "$XDG_DATA_HOME/Vintrel"

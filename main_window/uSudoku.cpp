@@ -765,27 +765,28 @@ bool TfSudoku::GridKey(QKeyEvent* Event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Guarded([this] {
-            if (EnterAt(Framed()))
-                SpinEdit1->SelectAll();
-            else
-                QApplication::beep();
-        });
+        EnterAtFrame();
         return true;
     default:
         break;
     }
     if (Plain && Event->key() >= Qt::Key_1 && Event->key() <= Qt::Key_9) {
         SpinEdit1->SetValue(Event->key() - Qt::Key_0);
-        Guarded([this] {
-            if (EnterAt(Framed()))
-                SpinEdit1->SelectAll();
-            else
-                QApplication::beep();
-        });
+        EnterAtFrame();
         return true;
     }
     return false;
+}
+
+// The number box's digit at the framed square by the rules of a click; the focus stays in the
+// grid, and a refused digit beeps.
+void TfSudoku::EnterAtFrame() {
+    Guarded([this] {
+        if (EnterAt(Framed()))
+            SpinEdit1->SelectAll();
+        else
+            QApplication::beep();
+    });
 }
 
 void TfSudoku::ShowGridMenu(QWidget* Panel, const QPoint& Position) {

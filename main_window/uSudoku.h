@@ -118,6 +118,7 @@ private:
     bool GridKey(QKeyEvent* Event);
     void MoveFrame(int Row, int Column);
     bool EnterAt(board::Square Where);
+    void EnterAtFrame();
     bool ConfirmReplace(const QString& Question);
     void Replace(const board::Board& With);
     void Changed();

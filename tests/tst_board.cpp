@@ -26,6 +26,17 @@ constexpr const char* ColumnSingle = "........."
                                      "........1"
                                      "3........";
 
+// 1 has one place left in the top left block, four in its grid row and four in its column.
+constexpr const char* BlockSingle = ".2......."
+                                    "...1....."
+                                    "34......."
+                                    "..1......"
+                                    "........."
+                                    "........."
+                                    "........."
+                                    "........."
+                                    ".........";
+
 // The squares a picture marks with 'x', nine rows of nine in reading order.
 std::vector<int> Marked(std::string_view Picture) {
     std::vector<int> Indices;
@@ -206,17 +217,7 @@ void TestBoard::hiddenSingle_data() {
     QTest::addColumn<QString>("Position");
     QTest::addColumn<int>("Row");
     QTest::addColumn<int>("Col");
-    // 1 has one place left in the top left block, four in its grid row and four in its column.
-    QTest::newRow("block alone") << ".2......."
-                                    "...1....."
-                                    "34......."
-                                    "..1......"
-                                    "........."
-                                    "........."
-                                    "........."
-                                    "........."
-                                    "........."
-                                 << 1 << 1;
+    QTest::newRow("block alone") << BlockSingle << 1 << 1;
     QTest::newRow("grid column alone") << ColumnSingle << 1 << 1;
     // The same turned over: one place in the top row, three in the block and in column 1.
     QTest::newRow("grid row alone") << ".....2..3"
@@ -606,16 +607,7 @@ void TestBoard::why_data() {
     QTest::addColumn<int>("Col");
     QTest::addColumn<QString>("Why");
     QTest::newRow("hidden single in a block")
-        << ".2......."
-           "...1....."
-           "34......."
-           "..1......"
-           "........."
-           "........."
-           "........."
-           "........."
-           "........."
-        << 1 << 1 << "The only place for 1 in the top-left block.";
+        << BlockSingle << 1 << 1 << "The only place for 1 in the top-left block.";
     QTest::newRow("column only") << ColumnSingle << 1 << 1 << "The only place for 1 in column 1.";
     QTest::newRow("naked single, also hidden")
         << ".12345689" << 1 << 1 << "Only 7 can go here.\nThe only place for 7 in row 1.";
