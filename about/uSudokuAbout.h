@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog: the program's name and version, a credit line and a link that opens the
 // user's mail program on a message to the author. One instance lives for the whole run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline for start-up and memory: the barest Qt window, a label in a widget.
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's placement and its worst Undo, without any window.
 #include "Board.h"
 #include "BoardText.h"

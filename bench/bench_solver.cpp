@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on every puzzle set, and libqqwing's count-to-two solve beside it in the same run.
 // Each benchmark solves every puzzle of its set once per iteration.
 #include "BoardText.h"

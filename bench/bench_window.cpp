@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole user actions on the offscreen window: the event, the handler, the drawing of the labels
 // and one synchronous repaint of both grids.
 #include "BoardText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session on a real display: cycles of 81 entries then 80 Undo clicks through real
 // clicks, every action painted, the board kept after each. Prints the resident memory every
 // Step cycles, so a leak shows as a figure that keeps rising.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Resident memory over a long session of the release build on a private Xvfb display.
 #   bash bench/long_session.sh [cycles] [step]
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time, resident memory and idle CPU of Vintrel beside a bare Qt window (a QLabel in a
 # QWidget), both in the release build, under a private Xvfb, taking turns, with medians. Vintrel
 # restores a kept board of 60 entries (bench/kept-60.sdk) as it starts.
@@ -14,7 +15,7 @@ done
 if [[ -n "${missing:-}" ]]; then
   apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
 fi
-cmake --preset release >/dev/null
+cmake --preset release -DVINTREL_BENCHMARKS=ON >/dev/null
 cmake --build --preset release --target vintrel bare_window startup_probe >/dev/null
 bin=build/release
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program under the X display and reports, in milliseconds from the start, when its
 // first window is mapped and when that window is first painted whole (a damage report covering
 // most of it). Prints: "<mapped ms> <painted ms> <pid>". The program is left running.

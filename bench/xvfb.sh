@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the benchmark scripts: starts a private Xvfb (it picks a free display number and
 # writes it to a file), points DISPLAY at it, and stops it on exit. Sets tmp to a scratch folder.
 tmp=$(mktemp -d)

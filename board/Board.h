@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board engine: which digits are still possible in every square, the history of entries,
 // the printed puzzle's mark, and what every main and plan square shows. Standard library only.
 //

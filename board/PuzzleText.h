@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzles as text: reading the forms people and other Sudoku programs write, and writing the one
 // line of 81 characters that they all read. Standard library only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board's whole history as text, for files and the kept board. Standard library only.
 //
 // The text is plain: a header comment, then the printed puzzle as one line of 81 characters (the

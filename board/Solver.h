@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exact Sudoku solver that counts solutions up to two. Standard library only.
 #pragma once
 

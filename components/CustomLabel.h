@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label that reports a click: a press and a release of the left button over the label, the
 // way a push button counts one. Labels take no keyboard focus. Its text is plain, broken into
 // lines only at '\n', and drawn from laid-out lines kept for reuse, since a grid of labels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TEmaillabel: a link label that opens the user's mail program on a new message to Recipient
 // with Subject. It is blue and underlined whatever the form gives it.
 #pragma once

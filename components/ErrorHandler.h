@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's one error handler and its information box. Every error that leaves an event
 // handler ends here, so the user sees it in one form: a critical box titled with the application
 // title, one OK button. The handler's work up to the error stays done.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A keyboard focus frame drawn over a grid of squares: a see-through layer that covers its
 // parent, takes no mouse input, and draws a two-pixel frame just inside one square.
 #pragma once

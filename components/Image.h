@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An image with a drawing canvas. Its picture is made white, at the image's size, the first time
 // something is drawn on it, and kept from then on. White is the see-through colour: only what is
 // not white is painted, so the parent's background shows everywhere else. The canvas draws in

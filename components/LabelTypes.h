@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPBLabel: the plain label a form places for text of its own. It sizes itself to its caption,
 // shows it left-aligned on one line and paints no background of its own.
 #pragma once

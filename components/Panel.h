@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A panel: a coloured area with an optional lowered inner bevel. One child can be made to fill
 // its client area, which grows when the bevel goes. Qt paints widgets through a back buffer, so
 // the panel and its children always reach the screen as one finished picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number box: a one-character edit with up and down buttons that steps an integer between
 // MinValue and MaxValue. Its text may also hold what does not denote an integer ("", "+", "-",
 // the decimal separator); the value then reads as MinValue. Only digits, the signs and the

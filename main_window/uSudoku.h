@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the main grid the user copies the printed puzzle into, the plan grid of
 // possible digits beside it, the number box and the four buttons. The window owns the controls;
 // the board engine owns the board. Every handler reads its input, calls the engine, then draws the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the command line, start-up in its fixed order, then the event loop until the
 // main window closes.
 #include "Storage.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Vintrel need on Debian 12, when it is missing.
 # Safe to run again: it installs nothing that is already there.
 set -euo pipefail
@@ -11,6 +12,7 @@ packages=(
   xvfb xauth
   clang-format
   desktop-file-utils appstream
+  lintian
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, then builds and runs every test twice on Qt's offscreen platform:
 # once in the normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files and the kept board: reading and writing puzzle files, and the board kept in the user's
 // data folder so that it survives closing. Qt Core only; the texts are the engine's.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program at start: its command line answers without a display, and a display or
 # platform that cannot be opened ends it with one line on standard error and status 1, never an
 # abort or a core dump.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About dialog and its mail link, on the offscreen platform.
 #include "BoardText.h"
 #include "Emaillabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board engine on its own: set-up, placing, strikes, the forced-square marks, Undo, Set.
 #include "Board.h"
 #include "BoardText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as text and the solver: reading and writing puzzles, the save format, and counting
 // solutions.
 #include "BoardText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands beyond the four buttons, through real keys, the grids' context menu, the
 // clipboard and files: paste and copy, open and save, Undo and Redo by key, taking back any
 // entry, Check, the keyboard grid, tooltips and what a screen reader reads.

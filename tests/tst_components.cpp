@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in controls on their own: the error text rule, the number box's reading, and the
 // square label's lines.
 #include "CustomLabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the offscreen platform, driven by real clicks and keys.
 #include "BoardText.h"
 #include "WindowSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random user actions on the real window, through real input events: clicks,
 // typing, the buttons and their accelerators, Undo and Redo by key, Check. After every
 // one the board keeps its rules, every label shows what the board says, a refused or failed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files and the kept board: the board survives closing, a kill and a damaged file, across real
 // restarts. The test starts copies of itself as the program's processes, on a private home.
 #include "BoardText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boards as text a person can read, for tests and benchmarks. A puzzle is 81 characters in
 // reading order (grid row by grid row), '.' for an empty square; white space is skipped.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as start-up builds it, and helpers that drive it through real input events.
 #pragma once
 
