@@ -117,6 +117,8 @@ int main(int argc, char* argv[]) {
 
     // The title names the program on the task bar and heads its error boxes.
     QApplication::setApplicationName(QStringLiteral("Vintrel"));
+    // Ties the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vintrel.Vintrel"));
     QIcon Icon;
     for (const int Size : {48, 128}) // larger views take the themed icon of the desktop entry
         Icon.addFile(QStringLiteral(":/icons/vintrel-%1.png").arg(Size), QSize(Size, Size));
@@ -132,7 +134,12 @@ int main(int argc, char* argv[]) {
     QObject::connect(&Application, &QCoreApplication::aboutToQuit,
                      [&] { Kept.KeepDurably(fSudoku.Sudoku()); });
 
+    // X11 takes the window class from the application name when the first window is made, once
+    // for all; the class that names the desktop entry lets a desktop tie the windows to the menu
+    // entry and its icon. The name then goes back to the title, which heads every box.
+    QApplication::setApplicationName(QGuiApplication::desktopFileName());
     fSudoku.show();
+    QApplication::setApplicationName(QStringLiteral("Vintrel"));
     fSudoku.activateWindow();
     fSudoku.RestoreKeptBoard();
     if (!File.isEmpty())

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-liberation
   libbenchmark-dev
-  xvfb xauth
+  xvfb xauth x11-utils
   clang-format
   desktop-file-utils appstream
   lintian
