@@ -325,6 +325,13 @@ void TfSudoku::FormCreate() {
     MainLabels = DeclaredMain;
     PlanLabels = DeclaredPlan;
     NamedPlan.fill(-1);
+    // A screen reader walks a grid's squares in the order of its children: make that the
+    // reading order (the labels never overlap, so nothing on screen changes).
+    for (int Row = 1; Row <= 9; ++Row)
+        for (int Column = 1; Column <= 9; ++Column) {
+            MainLabels[board::Index(board::SquareAt(Row, Column))]->raise();
+            PlanLabels[board::Index(board::SquareAt(Row, Column))]->raise();
+        }
     for (int I = 0; I < board::SquareCount; ++I)
         Places[static_cast<std::size_t>(I)] = tr("Row %1, column %2: ")
                                                   .arg(board::GridRow(board::SquareOf(I)))
