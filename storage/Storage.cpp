@@ -4,6 +4,7 @@
 #include "PuzzleText.h"
 #include "SaveFormat.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,11 +64,13 @@ QString KeptBoard::DefaultPath() {
 
 std::optional<board::Board> KeptBoard::Restore() const {
     // Boards left under their own names by a kill while keeping: the newest that reads whole
-    // takes the kept board's place when that is missing; the rest go.
+    // takes the kept board's place when that is missing. Old ones go; a recent one may be
+    // another running copy's, on its way into place.
     const QFileInfo Info(File);
     const QFileInfoList Left =
         QDir(Info.absolutePath())
             .entryInfoList({Info.fileName() + QStringLiteral(".??????")}, QDir::Files, QDir::Time);
+    const QDateTime Recent = QDateTime::currentDateTime().addSecs(-60);
     for (const QFileInfo& Candidate : Left) {
         if (!QFileInfo::exists(File)) {
             const TextRead Read = ReadText(Candidate.filePath());
@@ -75,27 +78,38 @@ std::optional<board::Board> KeptBoard::Restore() const {
                 QFile::rename(Candidate.filePath(), File))
                 continue;
         }
-        QFile::remove(Candidate.filePath());
+        if (Candidate.lastModified() < Recent)
+            QFile::remove(Candidate.filePath());
     }
-    if (!QFileInfo::exists(File))
+
+    // Another running copy may replace the file while it is read: a file that went missing, or
+    // changed after a failed read, is read again rather than set aside.
+    for (int Attempt = 0; Attempt < 3; ++Attempt) {
+        if (!QFileInfo::exists(File))
+            return std::nullopt;
+        const TextRead Read = ReadText(File);
+        QString Cause = Read.Error;
+        if (Read.Ok) {
+            board::BoardRead Board = board::ReadBoard(Read.Text.toStdString());
+            if (Board.Read)
+                return Board.Read->EntryCount() > 0 || Board.Read->IsSet() ? Board.Read
+                                                                           : std::nullopt;
+            Cause = QString::fromStdString(Board.Error);
+        }
+        const TextRead Again = ReadText(File);
+        if (Again.Ok != Read.Ok || Again.Text != Read.Text)
+            continue;
+        const QString Bad = File + QStringLiteral(".bad");
+        QFile::remove(Bad);
+        const bool Moved = QFile::rename(File, Bad);
+        std::fprintf(stderr,
+                     "vintrel: the kept board %s is damaged (%s); starting with an empty board%s\n",
+                     qPrintable(QDir::toNativeSeparators(File)), qPrintable(Cause),
+                     Moved ? qPrintable(QStringLiteral(", the damaged file is kept as ") +
+                                        QDir::toNativeSeparators(Bad))
+                           : "");
         return std::nullopt;
-    const TextRead Read = ReadText(File);
-    QString Cause = Read.Error;
-    if (Read.Ok) {
-        board::BoardRead Board = board::ReadBoard(Read.Text.toStdString());
-        if (Board.Read)
-            return Board.Read->EntryCount() > 0 || Board.Read->IsSet() ? Board.Read : std::nullopt;
-        Cause = QString::fromStdString(Board.Error);
     }
-    const QString Bad = File + QStringLiteral(".bad");
-    QFile::remove(Bad);
-    const bool Moved = QFile::rename(File, Bad);
-    std::fprintf(stderr,
-                 "vintrel: the kept board %s is damaged (%s); starting with an empty board%s\n",
-                 qPrintable(QDir::toNativeSeparators(File)), qPrintable(Cause),
-                 Moved ? qPrintable(QStringLiteral(", the damaged file is kept as ") +
-                                    QDir::toNativeSeparators(Bad))
-                       : "");
     return std::nullopt;
 }
 
@@ -132,6 +146,9 @@ QString KeptBoard::Keep(const board::Board& Board) const {
     const QByteArray To = QFile::encodeName(File);
     if (!Written || (std::remove(To.constData()) != 0 && errno != ENOENT) ||
         std::rename(QFile::encodeName(Temporary).constData(), To.constData()) != 0) {
+        // Another copy starting up may have put this very file in place already.
+        if (Written && errno == ENOENT && !QFileInfo::exists(Temporary) && QFileInfo::exists(File))
+            return {};
         const QString SystemCause = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(Temporary);
         return Written ? SystemCause : Cause;

@@ -6,6 +6,8 @@
 #include "Storage.h"
 #include "WindowSupport.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,9 +19,21 @@ using namespace windowtest;
 
 namespace {
 
+// The sample puzzle's givens in reading order, then the rest of its solution.
+std::vector<boardtext::Placement> EntryOrder() {
+    const auto Puzzle = boardtext::Parse(boardtext::SamplePuzzle);
+    std::vector<boardtext::Placement> Order(Puzzle.begin(), Puzzle.end());
+    for (const auto& S : boardtext::Parse(boardtext::SampleSolution))
+        if (std::none_of(Puzzle.begin(), Puzzle.end(),
+                         [&](const auto& G) { return G.Where == S.Where; }))
+            Order.push_back(S);
+    return Order;
+}
+
 // A child process: the program's window with its kept board, as start-up wires it.
 // VINTREL_CHILD=enter enters the sample puzzle (Set after 30) and then the rest of its solution
-// by real clicks, saying "entered K" after each; =report prints the restored board.
+// by real clicks, saying "entered K" after each, and waits to be killed after VINTREL_STOP
+// entries (all when unset); =report prints the restored board.
 int Child() {
     QStandardPaths::setTestModeEnabled(true);
     StartApplication();
@@ -31,15 +45,12 @@ int Child() {
         std::fputs(board::WriteBoard(P.fSudoku.Sudoku()).c_str(), stdout);
         return 0;
     }
-    const auto Solution = boardtext::Parse(boardtext::SampleSolution);
-    const auto Puzzle = boardtext::Parse(boardtext::SamplePuzzle);
-    std::vector<boardtext::Placement> Order(Puzzle.begin(), Puzzle.end());
-    for (const auto& S : Solution)
-        if (std::none_of(Puzzle.begin(), Puzzle.end(),
-                         [&](const auto& G) { return G.Where == S.Where; }))
-            Order.push_back(S);
-    for (std::size_t K = P.fSudoku.Sudoku().EntryCount(); K < Order.size(); ++K) {
-        if (K == Puzzle.size())
+    const std::vector<boardtext::Placement> Order = EntryOrder();
+    const std::size_t Givens = boardtext::Parse(boardtext::SamplePuzzle).size();
+    const std::size_t Stop =
+        qEnvironmentVariableIsSet("VINTREL_STOP") ? qgetenv("VINTREL_STOP").toUInt() : Order.size();
+    for (std::size_t K = P.fSudoku.Sudoku().EntryCount(); K < std::min(Stop, Order.size()); ++K) {
+        if (K == Givens)
             QTest::mouseClick(P.Find<QPushButton>("bbSetGrid"), Qt::LeftButton);
         EnterDigit(P, Order[K].Where, Order[K].Digit);
         std::printf("entered %d\n", P.fSudoku.Sudoku().EntryCount());
@@ -66,7 +77,7 @@ private slots:
     void twoCopiesNeverLeaveAHalfFile();
 
 private:
-    QProcess* Start(const QString& Home, const char* Mode);
+    QProcess* Start(const QString& Home, const char* Mode, int Stop = 0);
     board::Board Report(const QString& Home);
 };
 
@@ -75,12 +86,14 @@ void TestStorage::initTestCase() {
     StartApplication();
 }
 
-QProcess* TestStorage::Start(const QString& Home, const char* Mode) {
+QProcess* TestStorage::Start(const QString& Home, const char* Mode, int Stop) {
     auto* Process = new QProcess(this);
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
     Env.insert("HOME", Home);
     Env.remove("XDG_DATA_HOME");
     Env.insert("VINTREL_CHILD", Mode);
+    if (Stop > 0)
+        Env.insert("VINTREL_STOP", QString::number(Stop));
     Env.insert("QT_QPA_PLATFORM", "offscreen");
     Process->setProcessEnvironment(Env);
     Process->start(QCoreApplication::applicationFilePath(), {});
@@ -130,6 +143,11 @@ void TestStorage::boardLeftUnderItsOwnNameIsFound() {
         QFile Out(Folder.filePath(Name));
         QVERIFY(Out.open(QIODevice::WriteOnly));
         Out.write(Text.c_str());
+        // The half one is old: no running copy is still writing it.
+        Out.flush();
+        if (Text.size() < 40)
+            Out.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                            QFileDevice::FileModificationTime);
     }
     const std::optional<board::Board> Back = Kept.Restore();
     QVERIFY(Back);
@@ -172,7 +190,7 @@ void TestStorage::killBetweenClicksLosesNothing_data() {
 void TestStorage::killBetweenClicksLosesNothing() {
     QFETCH(int, KillAfter);
     QTemporaryDir Home;
-    QProcess* Process = Start(Home.path(), "enter");
+    QProcess* Process = Start(Home.path(), "enter", KillAfter);
     QByteArray Said;
     while (!Said.contains("entered " + QByteArray::number(KillAfter) + "\n")) {
         QVERIFY2(Process->waitForReadyRead(60000), Process->readAllStandardError().constData());
@@ -181,15 +199,18 @@ void TestStorage::killBetweenClicksLosesNothing() {
     ::kill(static_cast<pid_t>(Process->processId()), SIGKILL);
     QVERIFY(Process->waitForFinished(10000));
     delete Process;
+    // The board those entries make: the givens, Set Sudoku after the thirtieth, the rest.
+    board::Board Expected;
+    const std::vector<boardtext::Placement> Order = EntryOrder();
+    for (int K = 0; K < KillAfter; ++K) {
+        if (K == 30)
+            Expected.SetGrid();
+        Expected.Enter(Order[static_cast<std::size_t>(K)].Where,
+                       Order[static_cast<std::size_t>(K)].Digit);
+    }
     const board::Board Back = Report(Home.path());
     QCOMPARE(Back.EntryCount(), KillAfter);
-    QCOMPARE(Back.IsSet(), KillAfter > 30);
-    board::Board Expected;
-    const auto Puzzle = boardtext::Parse(boardtext::SamplePuzzle);
-    for (int K = 1; K <= KillAfter; ++K)
-        Expected.Enter(Back.EntryAt(K).Where, Back.EntryAt(K).Digit);
-    for (int K = 0; K < std::min<int>(KillAfter, int(Puzzle.size())); ++K)
-        QVERIFY(Back.EntryAt(K + 1).Where == Puzzle[static_cast<std::size_t>(K)].Where);
+    QVERIFY(boardtext::Difference(Back, Expected).empty());
 }
 
 // Two copies writing the same kept board: whichever wrote last wins, and the file is never half
@@ -199,21 +220,26 @@ void TestStorage::twoCopiesNeverLeaveAHalfFile() {
     QProcess* First = Start(Home.path(), "enter");
     QProcess* Second = Start(Home.path(), "enter");
     QByteArray Said;
-    while (Said.count("entered") < 40) {
-        QVERIFY(First->waitForReadyRead(60000) || Second->waitForReadyRead(60000));
+    QDeadlineTimer Deadline(60000);
+    while (Said.count("entered") < 40 && !Deadline.hasExpired()) {
+        First->waitForReadyRead(50);
+        Second->waitForReadyRead(50);
         Said += First->readAllStandardOutput() + Second->readAllStandardOutput();
     }
+    QVERIFY2(Said.count("entered") >= 40, Said.constData());
     ::kill(static_cast<pid_t>(First->processId()), SIGKILL);
     ::kill(static_cast<pid_t>(Second->processId()), SIGKILL);
     First->waitForFinished(10000);
     Second->waitForFinished(10000);
     delete First;
     delete Second;
+    // The next start restores a whole board (one left under its own name by a kill between
+    // taking the old away and renaming the new into place included), and keeps it.
+    QVERIFY(Report(Home.path()).EntryCount() > 0);
     const storage::KeptBoard Kept(Home.path() + "/.qttest/share/Vintrel/board.sdk");
     const storage::TextRead Text = storage::ReadText(Kept.Path());
     QVERIFY2(Text.Ok, qPrintable(Text.Error));
     QVERIFY(board::ReadBoard(Text.Text.toStdString()).Read);
-    QVERIFY(Report(Home.path()).EntryCount() > 0);
     QVERIFY(!QFile::exists(Kept.Path() + ".bad"));
 }
 
