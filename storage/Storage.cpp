@@ -96,18 +96,23 @@ std::optional<board::Board> KeptBoard::Restore() const {
                                                                            : std::nullopt;
             Cause = QString::fromStdString(Board.Error);
         }
-        const TextRead Again = ReadText(File);
-        if (Again.Ok != Read.Ok || Again.Text != Read.Text)
-            continue;
+        if (!Read.Ok && (!QFileInfo::exists(File) || ReadText(File).Ok))
+            continue; // taken away by another copy and put back meanwhile
         const QString Bad = File + QStringLiteral(".bad");
         QFile::remove(Bad);
-        const bool Moved = QFile::rename(File, Bad);
+        if (!QFile::rename(File, Bad))
+            continue;
+        // Set aside what was judged, not a good board another copy put in place meanwhile.
+        if (const TextRead Moved = ReadText(Bad); Moved.Ok != Read.Ok || Moved.Text != Read.Text) {
+            if (QFileInfo::exists(File) || !QFile::rename(Bad, File))
+                QFile::remove(Bad);
+            continue;
+        }
         std::fprintf(stderr,
-                     "vintrel: the kept board %s is damaged (%s); starting with an empty board%s\n",
+                     "vintrel: the kept board %s is damaged (%s); starting with an empty board, "
+                     "the damaged file is kept as %s\n",
                      qPrintable(QDir::toNativeSeparators(File)), qPrintable(Cause),
-                     Moved ? qPrintable(QStringLiteral(", the damaged file is kept as ") +
-                                        QDir::toNativeSeparators(Bad))
-                           : "");
+                     qPrintable(QDir::toNativeSeparators(Bad)));
         return std::nullopt;
     }
     return std::nullopt;
