@@ -11,6 +11,7 @@
 #include "Solver.h"
 #include "SpinEdit.h"
 #include "Storage.h"
+#include "uSudokuHelp.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -288,6 +289,7 @@ void TfSudoku::CreateCommands() {
          tr("Check Board"),
          {QKeySequence(Qt::CTRL | Qt::Key_K)},
          &TfSudoku::CheckClick},
+        {Command::Help, "actionHelp", tr("Help"), {QKeySequence(Qt::Key_F1)}, &TfSudoku::HelpClick},
         {Command::GridFocus,
          "actionGridFocus",
          tr("Main Grid"),
@@ -318,6 +320,8 @@ void TfSudoku::CreateCommands() {
         Menu->addAction(Action(C));
     Menu->addSeparator();
     Menu->addAction(Action(Command::Check));
+    Menu->addSeparator();
+    Menu->addAction(Action(Command::Help));
     DrawActions();
 }
 
@@ -711,6 +715,12 @@ void TfSudoku::CheckClick() {
     DrawBoard();
     Changed();
     NumberBoxReady();
+}
+
+void TfSudoku::HelpClick() {
+    if (!Help)
+        Help = new TfDlgHelp(this);
+    Help->ShowHelp();
 }
 
 void TfSudoku::GridFocusClick() {

@@ -15,6 +15,7 @@ class QAction;
 class QDialog;
 class QMenu;
 class TFocusFrame;
+class TfDlgHelp;
 namespace storage {
 class KeptBoard;
 }
@@ -59,6 +60,7 @@ public:
     void SaveAsClick();
     void CheckClick();
     void GridFocusClick();
+    void HelpClick();
 
     // What Check says of the board, and the first entry that does not fit (0 for none). It
     // never tells a digit of the solution.
@@ -95,6 +97,7 @@ public:
         Open,
         SaveAs,
         Check,
+        Help,
         GridFocus
     };
     QAction* Action(Command C) const { return Actions[static_cast<std::size_t>(C)]; }
@@ -137,7 +140,8 @@ private:
     const storage::KeptBoard* KeptBoard = nullptr;
     bool KeepFailed = false; // said once; said again after a keep that works
 
-    std::array<QAction*, 10> Actions{};
+    std::array<QAction*, 11> Actions{};
+    TfDlgHelp* Help = nullptr; // made at its first showing
     QMenu* Menu = nullptr;
     std::optional<board::Square> MenuSquare; // the square right-clicked while the menu is open
     int FramedIndex = 0;                     // table order

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolTip>
 
 using namespace windowtest;
@@ -132,6 +133,7 @@ private slots:
     void keyboardOnlyEqualsMouse();
     void keyboardGridKeys();
     void typedDigitReplacesTheBox();
+    void helpIsModeless();
     void startPosition_data();
     void startPosition();
 
@@ -452,7 +454,8 @@ void TestCommands::menuEntriesAndKeys() {
     QCOMPARE(Entries,
              (QStringList{"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "Take Back This Entry Del", "-",
                           "Copy Puzzle Ctrl+C", "Copy Board Ctrl+Shift+C", "Paste Puzzle Ctrl+V",
-                          "-", "Open... Ctrl+O", "Save As... Ctrl+S", "-", "Check Board Ctrl+K"}));
+                          "-", "Open... Ctrl+O", "Save As... Ctrl+S", "-", "Check Board Ctrl+K",
+                          "-", "Help F1"}));
     QCOMPARE(ActionOf(*P, TfSudoku::Command::Redo)->shortcuts().value(1),
              QKeySequence(Qt::CTRL | Qt::Key_Y));
 }
@@ -676,6 +679,24 @@ void TestCommands::typedDigitReplacesTheBox() {
     Press(Qt::Key_8);
     ClickSquare(*P, SquareAt(1, 2));
     QCOMPARE(P->Main(SquareAt(1, 2))->text(), QStringLiteral("8"));
+}
+
+// F1 opens the help at once, and the main window goes on taking input beside it.
+void TestCommands::helpIsModeless() {
+    Press(Qt::Key_F1);
+    auto* Help = P->fSudoku.findChild<QDialog*>("fDlgHelp");
+    QVERIFY(Help && Help->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    auto* Text = Help->findChild<QTextBrowser*>("HelpText");
+    for (const char* Key : {"Ctrl+K", "Ctrl+Shift+Z", "F6", "Set Sudoku", "red"})
+        QVERIFY2(Text->toPlainText().contains(Key), Key);
+    QVERIFY(Text->document()
+                ->resource(QTextDocument::ImageResource, QUrl("qrc:/help/window.png"))
+                .isValid() ||
+            QImage(":/help/window.png").width() == 384);
+    EnterDigit(*P, SquareAt(5, 5), 5);
+    QCOMPARE(P->Main(SquareAt(5, 5))->text(), QStringLiteral("5"));
+    Help->close();
 }
 
 void TestCommands::startPosition_data() {

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uSudokuHelp.h"
+
+#include <QDialogButtonBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+TfDlgHelp::TfDlgHelp(QWidget* Parent)
+    : QDialog(Parent) {
+    Q_INIT_RESOURCE(help); // the picture, from this room's static library
+    setObjectName(QStringLiteral("fDlgHelp"));
+    setWindowTitle(tr("Vintrel Help"));
+    setModal(false);
+    Browser = new QTextBrowser(this);
+    Browser->setObjectName(QStringLiteral("HelpText"));
+    Browser->setOpenLinks(false);
+    Browser->setHtml(Text());
+    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(Browser);
+    Layout->addWidget(Buttons);
+    resize(560, 620);
+}
+
+void TfDlgHelp::ShowHelp() {
+    show();
+    raise();
+    activateWindow();
+}
+
+QString TfDlgHelp::Text() {
+    // One row of the key table.
+    auto Row = [](const QString& Key, const QString& What) {
+        return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(Key, What);
+    };
+    return QStringLiteral("<h2>%1</h2><p><img src=\":/help/window.png\" width=\"384\"></p>")
+               .arg(tr("Working through a printed Sudoku")) +
+           tr("<p>Copy the printed puzzle into the left-hand grid: set its digit in the number "
+              "box and click the square. When the whole printed puzzle is in, press <b>Set "
+              "Sudoku</b>; digits entered after it are shown in red.</p>"
+              "<p>The right-hand grid keeps, for every square, the digits still possible there. "
+              "Every entry strikes its digit from its block, column and row.</p>"
+              "<p>A square drawn in <b>red</b> is forced: a large red digit is the only one left "
+              "there, and red bold digits mark the only place in a block, column or row for one "
+              "of them. Rest the pointer on a red square to read why.</p>"
+              "<p><b>Undo</b> takes back the last entry and stops at the printed puzzle. "
+              "<b>Clear Sudoku</b> starts again. The board is kept when the program closes and "
+              "comes back at the next start.</p>") +
+           QStringLiteral("<h3>%1</h3><p>%2</p><table cellpadding=\"3\">")
+               .arg(tr("Keys and menu commands"),
+                    tr("Right-click either grid for the menu. The keys work anywhere in the "
+                       "window.")) +
+           Row(tr("Alt+U, Alt+S, Alt+C, Alt+A"), tr("Undo, Set Sudoku, Clear Sudoku, About")) +
+           Row(tr("Ctrl+Z"), tr("Undo")) +
+           Row(tr("Ctrl+Shift+Z, Ctrl+Y"), tr("Redo: enters again what Undo took back")) +
+           Row(tr("Delete"), tr("Take Back This Entry: removes one entry, givens too, as if it "
+                                "had never been made")) +
+           Row(tr("Ctrl+C"), tr("Copy Puzzle: the printed puzzle as one line of 81 characters")) +
+           Row(tr("Ctrl+Shift+C"), tr("Copy Board: every digit of the main grid")) +
+           Row(tr("Ctrl+V"), tr("Paste Puzzle: a puzzle from the clipboard, entered and set")) +
+           Row(tr("Ctrl+O"), tr("Open...: a puzzle or a saved board; you can also drop one on "
+                                "the window")) +
+           Row(tr("Ctrl+S"), tr("Save As...: the whole board, to open again later")) +
+           Row(tr("Ctrl+K"), tr("Check Board: whether the puzzle has one solution and your "
+                                "entries fit it, without telling the solution")) +
+           Row(tr("F1"), tr("Help: this window")) +
+           Row(tr("F6"), tr("Into the main grid and back to the number box")) +
+           QStringLiteral("</table><h3>%1</h3>").arg(tr("The keyboard in the main grid")) +
+           tr("<p>After F6 a frame marks one square. The arrow keys move it, Home and End go "
+              "to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter "
+              "enters the number box's digit, Delete or Backspace takes the framed entry back, "
+              "Escape goes back to the number box.</p>");
+}
