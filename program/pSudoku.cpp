@@ -120,7 +120,7 @@ int main(int argc, char* argv[]) {
     // Ties the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vintrel.Vintrel"));
     QIcon Icon;
-    for (const int Size : {48, 128}) // larger views take the themed icon of the desktop entry
+    for (const int Size : {16, 32, 48, 128}) // larger views take the themed icon of the entry
         Icon.addFile(QStringLiteral(":/icons/vintrel-%1.png").arg(Size), QSize(Size, Size));
     QApplication::setWindowIcon(Icon); // the main window and the About dialog alike
 
