@@ -448,7 +448,7 @@ void TfSudoku::DrawBoard() {
                 Places[I] + (Digits.isEmpty() ? tr("none") : Digits.join(QStringLiteral(", "))));
         }
         const std::string WhyText = Plan.Bold || Possible == 0 ? Engine.Why(Where) : std::string();
-        const QString Why = WhyText.empty() ? QString() : tr(WhyText.c_str());
+        const QString Why = QString::fromStdString(WhyText);
         if (PlanLabel->toolTip() != Why) {
             PlanLabel->setToolTip(Why);
             PlanLabel->setAccessibleDescription(Why);
