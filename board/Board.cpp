@@ -39,13 +39,6 @@ constexpr bool Single(Candidates P) {
 
 } // namespace
 
-std::string_view BlockName(int Block) {
-    static constexpr std::array<std::string_view, 9> Names{"top-left",    "top",    "top-right",
-                                                           "left",        "centre", "right",
-                                                           "bottom-left", "bottom", "bottom-right"};
-    return Names[static_cast<std::size_t>(Block - 1)];
-}
-
 std::string PlanCaption(Candidates Possible) {
     std::string Caption(18, ' ');
     for (int D = 1; D <= 9; ++D)
@@ -197,35 +190,46 @@ int Board::EntryOf(Square Where) const {
     return 0;
 }
 
-std::string Board::Why(Square Where) const {
+std::vector<Message> Board::Why(Square Where) const {
     const auto I = static_cast<std::size_t>(Index(Where));
     const char Text = S.MainText[I];
     if ((Text == '\0' || Text == ' ') && S.Possible[I] == 0)
-        return "No digit can go here: one of the entries so far is wrong.";
+        return {Message(
+            VINTREL_TEXT("board", "No digit can go here: one of the entries so far is wrong."))};
     if (!S.Marked[I])
         return {};
+    // One sentence a block, so that a translation can agree with the block's name.
+    static constexpr std::array<const char*, 9> OnlyInBlock{
+        VINTREL_TEXT("board", "The only place for %1 in the top-left block."),
+        VINTREL_TEXT("board", "The only place for %1 in the top block."),
+        VINTREL_TEXT("board", "The only place for %1 in the top-right block."),
+        VINTREL_TEXT("board", "The only place for %1 in the left block."),
+        VINTREL_TEXT("board", "The only place for %1 in the centre block."),
+        VINTREL_TEXT("board", "The only place for %1 in the right block."),
+        VINTREL_TEXT("board", "The only place for %1 in the bottom-left block."),
+        VINTREL_TEXT("board", "The only place for %1 in the bottom block."),
+        VINTREL_TEXT("board", "The only place for %1 in the bottom-right block.")};
     const Reason& R = S.Reasons[I];
-    std::string Lines;
-    auto Add = [&Lines](const std::string& Line) {
-        if (!Lines.empty())
-            Lines += '\n';
-        Lines += Line;
-    };
+    const std::string Row = std::to_string(GridRow(Where));
+    const std::string Column = std::to_string(GridColumn(Where));
+    const char* const Block =
+        OnlyInBlock[static_cast<std::size_t>((Where.BlockRow - 1) * 3 + Where.BlockCol - 1)];
+    std::vector<Message> Lines;
     auto ForEach = [](Candidates Digits, auto&& Say) {
         for (int D = 1; D <= 9; ++D)
             if ((Digits >> (D - 1) & 1U) != 0)
                 Say(std::to_string(D));
     };
-    ForEach(R.Single, [&](const std::string& D) { Add("Only " + D + " can go here."); });
-    const std::string Row = "row " + std::to_string(GridRow(Where));
-    const std::string Column = "column " + std::to_string(GridColumn(Where));
-    const std::string Block =
-        "the " + std::string(BlockName((Where.BlockRow - 1) * 3 + Where.BlockCol)) + " block";
-    const std::array<const std::string*, 3> Units{&Row, &Column, &Block};
-    for (std::size_t U = 0; U < 3; ++U)
-        ForEach(R.OnlyIn[U], [&](const std::string& D) {
-            Add("The only place for " + D + " in " + *Units[U] + ".");
-        });
+    ForEach(R.Single, [&](const std::string& D) {
+        Lines.emplace_back(VINTREL_TEXT("board", "Only %1 can go here."), D);
+    });
+    ForEach(R.OnlyIn[0], [&](const std::string& D) {
+        Lines.emplace_back(VINTREL_TEXT("board", "The only place for %1 in row %2."), D, Row);
+    });
+    ForEach(R.OnlyIn[1], [&](const std::string& D) {
+        Lines.emplace_back(VINTREL_TEXT("board", "The only place for %1 in column %2."), D, Column);
+    });
+    ForEach(R.OnlyIn[2], [&](const std::string& D) { Lines.emplace_back(Block, D); });
     return Lines;
 }
 

@@ -8,6 +8,8 @@
 // it found in its own tables and digits it has checked.
 #pragma once
 
+#include "Message.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -71,9 +73,6 @@ struct Entry {
     int Digit;
 };
 
-// "top-left", "top", ... "bottom-right" for blocks 1..9 in reading order.
-std::string_view BlockName(int Block);
-
 // The 18-character caption of a set of candidates.
 std::string PlanCaption(Candidates Possible);
 
@@ -122,10 +121,10 @@ public:
     MainLook Main(Square Where) const;
     PlanLook Plan(Square Where) const;
 
-    // Why a plan square is red, one sentence a line, for every reason that held when it was
+    // Why a plan square is red, one sentence a reason, for every reason that held when it was
     // marked ("Only 5 can go here.", "The only place for 7 in row 3."); for an empty square with
-    // no digit left, that an entry is wrong; "" otherwise.
-    std::string Why(Square Where) const;
+    // no digit left, that an entry is wrong; none otherwise.
+    std::vector<Message> Why(Square Where) const;
 
     int EntryCount() const { return S.EntryCount; }
     int GridCount() const { return S.GridCount; }

@@ -30,15 +30,26 @@ std::string Quoted(std::string_view Character) {
     return std::string(Character);
 }
 
-std::string Plural(int Digit) {
-    return std::to_string(Digit) + "s";
-}
+// One sentence a block, so that a translation can agree with the block's name.
+constexpr std::array<const char*, 9> BlockHoldsTwice{
+    VINTREL_TEXT("board", "The top-left block holds two %1s."),
+    VINTREL_TEXT("board", "The top block holds two %1s."),
+    VINTREL_TEXT("board", "The top-right block holds two %1s."),
+    VINTREL_TEXT("board", "The left block holds two %1s."),
+    VINTREL_TEXT("board", "The centre block holds two %1s."),
+    VINTREL_TEXT("board", "The right block holds two %1s."),
+    VINTREL_TEXT("board", "The bottom-left block holds two %1s."),
+    VINTREL_TEXT("board", "The bottom block holds two %1s."),
+    VINTREL_TEXT("board", "The bottom-right block holds two %1s.")};
 
 } // namespace
 
+const char* const TooLong =
+    VINTREL_TEXT("board", "The text is longer than 64 KiB; a puzzle is far shorter.");
+
 PuzzleRead ReadPuzzle(std::string_view Text) {
     if (Text.size() > MaxTextSize)
-        return {std::nullopt, "The text is longer than 64 KiB; a puzzle is far shorter."};
+        return {std::nullopt, Message(TooLong)};
     if (Text.substr(0, 3) == "\xEF\xBB\xBF") // a byte order mark some editors write
         Text.remove_prefix(3);
 
@@ -72,18 +83,22 @@ PuzzleRead ReadPuzzle(std::string_view Text) {
                 ++Count;
             } else if (C != ' ' && C != '\t' && C != '\r' && C != '\f' && C != '\v' && C != '|' &&
                        C != '-' && C != '+') {
-                return {std::nullopt, "Line " + std::to_string(Line) + ", column " +
-                                          std::to_string(Column) + ": '" +
-                                          Quoted(Text.substr(I, Length)) +
-                                          "' is neither a digit nor an empty square."};
+                return {std::nullopt,
+                        Message(VINTREL_TEXT("board", "Line %1, column %2: '%3' is neither a "
+                                                      "digit nor an empty square."),
+                                std::to_string(Line), std::to_string(Column),
+                                Quoted(Text.substr(I, Length)))};
             }
         }
         I += Length;
     }
     if (Count != SquareCount)
-        return {std::nullopt, "The text holds " + std::to_string(Count) +
-                                  (Count == 1 ? " square" : " squares") + "; a puzzle has 81."};
-    if (std::string Broken = RuleBroken(Puzzle); !Broken.empty())
+        return {std::nullopt,
+                Count == 1
+                    ? Message(VINTREL_TEXT("board", "The text holds 1 square; a puzzle has 81."))
+                    : Message(VINTREL_TEXT("board", "The text holds %1 squares; a puzzle has 81."),
+                              std::to_string(Count))};
+    if (Message Broken = RuleBroken(Puzzle); !Broken.Empty())
         return {std::nullopt, std::move(Broken)};
     return {Puzzle, {}};
 }
@@ -96,7 +111,7 @@ std::string WritePuzzle(const Grid& Puzzle) {
     return Line;
 }
 
-std::string RuleBroken(const Grid& Puzzle) {
+Message RuleBroken(const Grid& Puzzle) {
     // Rows first, then columns, then blocks: the first unit found is the one named.
     for (int Kind = 0; Kind < 3; ++Kind)
         for (int Unit = 1; Unit <= 9; ++Unit) {
@@ -112,12 +127,14 @@ std::string RuleBroken(const Grid& Puzzle) {
                 if (D == 0)
                     continue;
                 if ((Seen >> D & 1U) != 0) {
-                    const std::string Twice = " holds two " + Plural(D) + ".";
+                    const std::string Digit = std::to_string(D);
                     if (Kind == 0)
-                        return "Row " + std::to_string(Unit) + Twice;
+                        return Message(VINTREL_TEXT("board", "Row %1 holds two %2s."),
+                                       std::to_string(Unit), Digit);
                     if (Kind == 1)
-                        return "Column " + std::to_string(Unit) + Twice;
-                    return "The " + std::string(BlockName(Unit)) + " block" + Twice;
+                        return Message(VINTREL_TEXT("board", "Column %1 holds two %2s."),
+                                       std::to_string(Unit), Digit);
+                    return Message(BlockHoldsTwice[static_cast<std::size_t>(Unit - 1)], Digit);
                 }
                 Seen |= 1U << D;
             }

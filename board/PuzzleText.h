@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Board.h"
+#include "Message.h"
 
 #include <array>
 #include <cstddef>
@@ -25,7 +26,7 @@ constexpr std::size_t MaxTextSize = 64 * 1024;
 
 struct PuzzleRead {
     std::optional<Grid> Puzzle; // set when the text holds a puzzle that keeps the rules
-    std::string Error;          // otherwise what is wrong, and where, for a person to read
+    Message Error;              // otherwise what is wrong, and where, for a person to read
 };
 
 // Reads a puzzle: a given is '1'..'9', an empty square '.', '0' or '_'. White space, line breaks
@@ -36,9 +37,12 @@ PuzzleRead ReadPuzzle(std::string_view Text);
 // One line of 81 characters, digits and '.', without a line break.
 std::string WritePuzzle(const Grid& Puzzle);
 
-// "" when no row, column or block holds a digit twice; otherwise the first such unit, e.g.
+// Empty when no row, column or block holds a digit twice; otherwise the first such unit, e.g.
 // "Row 3 holds two 5s.".
-std::string RuleBroken(const Grid& Puzzle);
+Message RuleBroken(const Grid& Puzzle);
+
+// "The text is longer than 64 KiB; a puzzle is far shorter."
+extern const char* const TooLong;
 
 // The block (1..9 in reading order) that holds a square.
 constexpr int BlockOf(int GridRow, int GridColumn) {

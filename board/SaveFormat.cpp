@@ -29,10 +29,6 @@ std::optional<std::array<int, 3>> EntryLine(std::string_view Line) {
     return std::array<int, 3>{Row, Column, Value};
 }
 
-std::string At(int Line, const std::string& What) {
-    return "Line " + std::to_string(Line) + ": " + What;
-}
-
 } // namespace
 
 std::string WriteBoard(const Board& B) {
@@ -60,7 +56,7 @@ std::string WriteBoard(const Board& B) {
 
 BoardRead ReadBoard(std::string_view Text) {
     if (Text.size() > MaxTextSize)
-        return {std::nullopt, "The text is longer than 64 KiB; a puzzle is far shorter."};
+        return {std::nullopt, Message(TooLong)};
     const std::size_t FirstEnd = Text.find('\n');
     if (TrimmedLine(Text.substr(0, FirstEnd)) != SaveHeader) {
         PuzzleRead Puzzle = ReadPuzzle(Text);
@@ -82,19 +78,28 @@ BoardRead ReadBoard(std::string_view Text) {
         ++Number;
         if (Line.empty())
             continue;
+        const std::string At = std::to_string(Number);
         if (Line.front() != '#') {
             if (Printed)
-                return {std::nullopt, At(Number, "only comment lines may follow the puzzle line.")};
+                return {std::nullopt,
+                        Message(VINTREL_TEXT("board", "Line %1: only comment lines may follow "
+                                                      "the puzzle line."),
+                                At)};
             PuzzleRead Puzzle = ReadPuzzle(Line);
             if (!Puzzle.Puzzle)
-                return {std::nullopt, At(Number, "the puzzle line does not hold a puzzle.")};
+                return {std::nullopt,
+                        Message(VINTREL_TEXT("board",
+                                             "Line %1: the puzzle line does not hold a puzzle."),
+                                At)};
             Printed = Puzzle.Puzzle;
             PuzzleLine = Number;
             continue;
         }
         if (Line == "# set") {
             if (B.IsSet())
-                return {std::nullopt, At(Number, "the board is set a second time.")};
+                return {
+                    std::nullopt,
+                    Message(VINTREL_TEXT("board", "Line %1: the board is set a second time."), At)};
             B.SetGrid();
             continue;
         }
@@ -103,24 +108,31 @@ BoardRead ReadBoard(std::string_view Text) {
         const std::optional<std::array<int, 3>> E = EntryLine(Line);
         if (!E)
             return {std::nullopt,
-                    At(Number, "'" + std::string(Line.substr(2)) +
-                                   "' is not an entry; an entry reads like 'entry r4c7 3' (row, "
-                                   "column and digit from 1 to 9).")};
+                    Message(VINTREL_TEXT("board", "Line %1: '%2' is not an entry; an entry reads "
+                                                  "like 'entry r4c7 3' (row, column and digit "
+                                                  "from 1 to 9)."),
+                            At, std::string(Line.substr(2)))};
         const auto [Row, Column, Digit] = *E;
         const Square Where = SquareAt(Row, Column);
-        const std::string Place =
-            "row " + std::to_string(Row) + ", column " + std::to_string(Column);
         if (B.EntryOf(Where) != 0)
-            return {std::nullopt, At(Number, Place + " is filled twice.")};
+            return {std::nullopt,
+                    Message(VINTREL_TEXT("board", "Line %1: row %2, column %3 is filled twice."),
+                            At, std::to_string(Row), std::to_string(Column))};
         if (!B.Enter(Where, Digit))
             return {std::nullopt,
-                    At(Number, std::to_string(Digit) + " is already struck at " + Place + ".")};
+                    Message(VINTREL_TEXT("board",
+                                         "Line %1: %2 is already struck at row %3, column %4."),
+                            At, std::to_string(Digit), std::to_string(Row),
+                            std::to_string(Column))};
     }
     if (!Printed)
-        return {std::nullopt, "The text holds no puzzle line."};
+        return {std::nullopt, Message(VINTREL_TEXT("board", "The text holds no puzzle line."))};
     if (*Printed != PrintedPuzzle(B))
-        return {std::nullopt,
-                At(PuzzleLine, "the puzzle line does not match the entries below it.")};
+        return {
+            std::nullopt,
+            Message(VINTREL_TEXT("board",
+                                 "Line %1: the puzzle line does not match the entries below it."),
+                    std::to_string(PuzzleLine))};
     return {B, {}};
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Board.h"
+#include "Message.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ std::string WriteBoard(const Board& B);
 
 struct BoardRead {
     std::optional<Board> Read; // the board the text gives, its history replayed
-    std::string Error;         // otherwise what is wrong, naming the first bad line
+    Message Error;             // otherwise what is wrong, naming the first bad line
 };
 
 // Reads the save format back into the exact board (entries, order, Set state), or, for a text

@@ -48,6 +48,23 @@ QFont Font(const char* Family, int PixelSize, bool Bold) {
     return F;
 }
 
+// The engine's sentence in the language the program runs in: its template translated, then
+// filled in one pass, so a value that holds "%2" stays as it is.
+QString Translated(const board::Message& M) {
+    const QString Template = QCoreApplication::translate("board", M.Template.c_str());
+    QString Out;
+    for (qsizetype I = 0; I < Template.size(); ++I) {
+        const int N = I + 1 < Template.size() ? Template[I + 1].digitValue() : -1;
+        if (Template[I] == QLatin1Char('%') && N >= 1 && N <= int(M.Args.size())) {
+            Out += QString::fromStdString(M.Args[static_cast<std::size_t>(N - 1)]);
+            ++I;
+        } else {
+            Out += Template[I];
+        }
+    }
+    return Out;
+}
+
 QColor ColourOf(board::Colour C) {
     return C == board::Colour::Red ? Red : QColor(Qt::black);
 }
@@ -447,8 +464,11 @@ void TfSudoku::DrawBoard() {
             PlanLabel->setAccessibleName(
                 Places[I] + (Digits.isEmpty() ? tr("none") : Digits.join(QStringLiteral(", "))));
         }
-        const std::string WhyText = Plan.Bold || Possible == 0 ? Engine.Why(Where) : std::string();
-        const QString Why = QString::fromStdString(WhyText);
+        QStringList Reasons;
+        if (Plan.Bold || Possible == 0)
+            for (const board::Message& Reason : Engine.Why(Where))
+                Reasons.append(Translated(Reason));
+        const QString Why = Reasons.join(QLatin1Char('\n'));
         if (PlanLabel->toolTip() != Why) {
             PlanLabel->setToolTip(Why);
             PlanLabel->setAccessibleDescription(Why);
@@ -577,7 +597,7 @@ void TfSudoku::PasteClick() {
 bool TfSudoku::PasteText(const QString& Text) {
     const board::PuzzleRead Read = board::ReadPuzzle(Text.toStdString());
     if (!Read.Puzzle) {
-        ShowError(QString::fromStdString(Read.Error));
+        ShowError(Translated(Read.Error));
         return false;
     }
     if (!ConfirmReplace(tr("Replace the board with the pasted puzzle?")))
@@ -605,8 +625,7 @@ bool TfSudoku::OpenFile(const QString& Path) {
     }
     const board::BoardRead Read = board::ReadBoard(Text.Text.toStdString());
     if (!Read.Read) {
-        ShowError(
-            tr("%1 holds no puzzle: %2").arg(Quoted(Path), QString::fromStdString(Read.Error)));
+        ShowError(tr("%1 holds no puzzle: %2").arg(Quoted(Path), Translated(Read.Error)));
         return false;
     }
     if (!ConfirmReplace(tr("Replace the board with the opened puzzle?")))

@@ -94,7 +94,7 @@ std::optional<board::Board> KeptBoard::Restore() const {
             if (Board.Read)
                 return Board.Read->EntryCount() > 0 || Board.Read->IsSet() ? Board.Read
                                                                            : std::nullopt;
-            Cause = QString::fromStdString(Board.Error);
+            Cause = QString::fromStdString(Board.Error.Text());
         }
         if (!Read.Ok && (!QFileInfo::exists(File) || ReadText(File).Ok))
             continue; // taken away by another copy and put back meanwhile

@@ -53,6 +53,14 @@ std::vector<int> Marked(std::string_view Picture) {
     return Indices;
 }
 
+// The sentences, one a line.
+QString Joined(const std::vector<Message>& Lines) {
+    QStringList Texts;
+    for (const Message& M : Lines)
+        Texts << QString::fromStdString(M.Text());
+    return Texts.join('\n');
+}
+
 QByteArray Shown(const Board& B) {
     return QByteArray::fromStdString("\n" + Describe(B));
 }
@@ -635,11 +643,11 @@ void TestBoard::why() {
     QFETCH(QString, Why);
     Board B;
     QCOMPARE(boardtext::EnterPuzzle(B, Position.toStdString()), 0);
-    QCOMPARE(QString::fromStdString(B.Why(SquareAt(Row, Col))), Why);
+    QCOMPARE(Joined(B.Why(SquareAt(Row, Col))), Why);
     if (!Why.isEmpty() && !Why.startsWith("No digit")) {
         QCOMPARE(B.Plan(SquareAt(Row, Col)).FontColour, Colour::Red);
         B.Undo(); // the reasons go with the marks
-        QVERIFY(B.Why(SquareAt(Row, Col)) != Why.toStdString() || B.Plan(SquareAt(Row, Col)).Bold);
+        QVERIFY(Joined(B.Why(SquareAt(Row, Col))) != Why || B.Plan(SquareAt(Row, Col)).Bold);
     }
 }
 

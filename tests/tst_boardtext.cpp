@@ -16,7 +16,7 @@ namespace {
 const std::string Sample = boardtext::SamplePuzzle;
 
 std::string Written(const PuzzleRead& Read) {
-    return Read.Puzzle ? WritePuzzle(*Read.Puzzle) : "error: " + Read.Error;
+    return Read.Puzzle ? WritePuzzle(*Read.Puzzle) : "error: " + Read.Error.Text();
 }
 
 QByteArray Seeded(quint32 Seed) {
@@ -46,7 +46,7 @@ Board RandomBoard(QRandomGenerator& Random) {
 
 // A grid keeps the rules and fills every square.
 bool IsSolvedGrid(const Grid& G) {
-    return RuleBroken(G).empty() && std::find(G.begin(), G.end(), 0) == G.end();
+    return RuleBroken(G).Empty() && std::find(G.begin(), G.end(), 0) == G.end();
 }
 
 } // namespace
@@ -155,7 +155,7 @@ void TestBoardText::saveFormatRoundTrip() {
     for (int Round = 0; Round < 300; ++Round) {
         const Board B = RandomBoard(Random);
         const BoardRead Read = ReadBoard(WriteBoard(B));
-        QVERIFY2(Read.Read, Seeded(Seed) + ": " + QByteArray::fromStdString(Read.Error));
+        QVERIFY2(Read.Read, Seeded(Seed) + ": " + QByteArray::fromStdString(Read.Error.Text()));
         QVERIFY2(boardtext::Difference(*Read.Read, B).empty(), Seeded(Seed));
         for (int K = 1; K <= B.EntryCount(); ++K)
             QVERIFY2(Read.Read->EntryAt(K).Where == B.EntryAt(K).Where &&
@@ -234,7 +234,7 @@ void TestBoardText::readBoard() {
     QFETCH(QString, Text);
     QFETCH(QString, Error);
     const BoardRead Read = ReadBoard(Text.toStdString());
-    QCOMPARE(QString::fromStdString(Read.Error), Error);
+    QCOMPARE(QString::fromStdString(Read.Error.Text()), Error);
     QCOMPARE(Read.Read.has_value(), Error.isEmpty());
     if (Read.Read) // what was read writes back to what reads the same
         QVERIFY(boardtext::Difference(*ReadBoard(WriteBoard(*Read.Read)).Read, *Read.Read).empty());
@@ -275,15 +275,15 @@ void TestBoardText::randomTextsNeverBreakARule() {
                 Text += Alphabet[static_cast<std::size_t>(Random.bounded(int(Alphabet.size())))];
         }
         const PuzzleRead Puzzle = ReadPuzzle(Text);
-        QVERIFY2(Puzzle.Puzzle.has_value() == Puzzle.Error.empty(), Seeded(Seed));
+        QVERIFY2(Puzzle.Puzzle.has_value() == Puzzle.Error.Empty(), Seeded(Seed));
         if (Puzzle.Puzzle)
-            QVERIFY2(RuleBroken(*Puzzle.Puzzle).empty(), Seeded(Seed));
+            QVERIFY2(RuleBroken(*Puzzle.Puzzle).Empty(), Seeded(Seed));
         const BoardRead Read = ReadBoard(Text);
-        QVERIFY2(Read.Read.has_value() == Read.Error.empty(), Seeded(Seed));
+        QVERIFY2(Read.Read.has_value() == Read.Error.Empty(), Seeded(Seed));
         if (Read.Read) {
             const std::string Broken = boardtext::InvariantViolation(*Read.Read);
             QVERIFY2(Broken.empty(), Seeded(Seed) + ": " + QByteArray::fromStdString(Broken));
-            QVERIFY2(RuleBroken(Shown(*Read.Read)).empty(), Seeded(Seed));
+            QVERIFY2(RuleBroken(Shown(*Read.Read)).Empty(), Seeded(Seed));
         }
     }
 }
