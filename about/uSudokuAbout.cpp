@@ -25,7 +25,7 @@ QFont DialogFont() {
 TfDlgAbout::TfDlgAbout(QWidget* Parent)
     : QDialog(Parent) {
     setObjectName(QStringLiteral("fDlgAbout"));
-    setWindowTitle(QStringLiteral("About Vintrel"));
+    setWindowTitle(tr("About Vintrel"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(319, 204);
@@ -37,23 +37,23 @@ TfDlgAbout::TfDlgAbout(QWidget* Parent)
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    Label1->setText(QStringLiteral("Vintrel (Ver 1.1.2)\n"
-                                   "  \n"
-                                   "Designed and written by its author\n"
-                                   "  \n"
-                                   "Hope you find it is useful\n"
-                                   "  \n"
-                                   "Drop me a line with any comments please"));
+    Label1->setText(tr("Vintrel (Ver 1.1.2)\n"
+                       "  \n"
+                       "Designed and written by its author\n"
+                       "  \n"
+                       "Hope you find it is useful\n"
+                       "  \n"
+                       "Drop me a line with any comments please"));
 
     Emaillabel1 = new TEmaillabel(this);
     Emaillabel1->setObjectName(QStringLiteral("Emaillabel1"));
     Emaillabel1->move(135, 135);
     Emaillabel1->setCursor(Qt::PointingHandCursor);
-    Emaillabel1->SetCaption(QStringLiteral("Email me..."));
-    Emaillabel1->Subject = QStringLiteral("Details on Vintrel Software");
+    Emaillabel1->SetCaption(tr("Email me..."));
+    Emaillabel1->Subject = tr("Details on Vintrel Software");
     Emaillabel1->Recipient = QStringLiteral(VINTREL_CONTACT_EMAIL);
 
-    bbClose = new QPushButton(QStringLiteral("OK"), this);
+    bbClose = new QPushButton(tr("OK"), this);
     bbClose->setObjectName(QStringLiteral("bbClose"));
     bbClose->setGeometry(122, 165, 75, 25);
     bbClose->setDefault(true);

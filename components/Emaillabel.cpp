@@ -41,7 +41,9 @@ QString TEmaillabel::MailAddress() const {
 void TEmaillabel::Click() {
     TPBLabel::Click();
     if (Trimmed(Recipient).isEmpty())
-        throw EUserError("Error: Please Specify a Recipients Email Address");
+        throw EUserError(QCoreApplication::translate(
+                             "TEmaillabel", "Error: Please Specify a Recipients Email Address")
+                             .toStdString());
     // The desktop hands the address to the user's mail program; no shell is involved, and what
     // it answers is of no concern here.
     QDesktopServices::openUrl(QUrl(MailAddress(), QUrl::TolerantMode));

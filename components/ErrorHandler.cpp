@@ -30,8 +30,9 @@ void ShowError(const QString& Message) {
 }
 
 void ShowInformation(QWidget* Parent, const QString& Text) {
-    QMessageBox Box(QMessageBox::Information, QStringLiteral("Information"), Text, QMessageBox::Ok,
-                    Parent);
+    QMessageBox Box(QMessageBox::Information,
+                    QCoreApplication::translate("ErrorHandler", "Information"), Text,
+                    QMessageBox::Ok, Parent);
     Box.setObjectName(QStringLiteral("InformationBox"));
     ExecModal(Box);
 }

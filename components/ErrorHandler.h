@@ -4,6 +4,7 @@
 // title, one OK button. The handler's work up to the error stays done.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <stdexcept>
@@ -38,6 +39,6 @@ template <class Body> void Guarded(Body&& Run) noexcept {
     } catch (const std::exception& Error) {
         ShowError(QString::fromUtf8(Error.what()));
     } catch (...) {
-        ShowError(QStringLiteral("Unexpected error"));
+        ShowError(QCoreApplication::translate("ErrorHandler", "Unexpected error"));
     }
 }

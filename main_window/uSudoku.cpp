@@ -140,7 +140,7 @@ TfSudoku::TfSudoku(QWidget* Parent)
 
 void TfSudoku::CreateControls() {
     setObjectName(QStringLiteral("fSudoku"));
-    setWindowTitle(QStringLiteral("Vintrel"));
+    setWindowTitle(tr("Vintrel"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -149,9 +149,9 @@ void TfSudoku::CreateControls() {
     if (const QScreen* Screen = QGuiApplication::primaryScreen())
         move(StartPosition(Screen->availableGeometry(), size()));
 
-    Label163 = MakeLabel(this, "Label163", {5, 5, 371, 19}, QStringLiteral("Main Sudoku Panel"));
+    Label163 = MakeLabel(this, "Label163", {5, 5, 371, 19}, tr("Main Sudoku Panel"));
     Label163->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label164 = MakeLabel(this, "Label164", {390, 5, 371, 19}, QStringLiteral("Vintrel Panel"));
+    Label164 = MakeLabel(this, "Label164", {390, 5, 371, 19}, tr("Vintrel Panel"));
     Label164->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Panel1 = new TPanel(this);
@@ -182,7 +182,7 @@ void TfSudoku::CreateControls() {
     lPlan = DeclaredPlan[0];
     lPlan->setFont(Font("Courier New", 11, false));
 
-    Label1 = MakeLabel(this, "Label1", {5, 410, 0, 0}, QStringLiteral("Number to be entered:"));
+    Label1 = MakeLabel(this, "Label1", {5, 410, 0, 0}, tr("Number to be entered:"));
     Label1->adjustSize();
     SpinEdit1 = new TSpinEdit(this);
     SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
@@ -197,22 +197,22 @@ void TfSudoku::CreateControls() {
     SpinEdit1->setAccessibleName(tr("Number to be entered"));
     SpinEdit1->setFont(Font("Arial", 19, true));
     Label82 = MakeLabel(this, "Label82", {235, 405, 146, 26},
-                        QStringLiteral("Set the number to be entered and click a square."));
+                        tr("Set the number to be entered and click a square."));
     Label82->setFont(Font("Arial", 11, false));
     Label82->setWordWrap(true);
     Label82->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    bbUndo = MakeButton(this, "bbUndo", {390, 405, 81, 31}, QStringLiteral("&Undo"),
-                        QStringLiteral("Clears the last number entered.\n"
-                                       "Allows you to go back to the\n"
-                                       "start of the Sudoku Grid "));
-    bbSetGrid = MakeButton(this, "bbSetGrid", {475, 405, 101, 31}, QStringLiteral("&Set Sudoku"),
-                           QStringLiteral("Click here when you have\n"
-                                          "entered the printed Sudoku"));
-    bbReset = MakeButton(this, "bbReset", {575, 405, 101, 31}, QStringLiteral("&Clear Sudoku"),
-                         QStringLiteral("Clears the complete Sudoku"));
-    bbAbout = MakeButton(this, "bbAbout", {680, 405, 81, 31}, QStringLiteral("&About"),
-                         QStringLiteral("Display the About dialog box"));
+    bbUndo = MakeButton(this, "bbUndo", {390, 405, 81, 31}, tr("&Undo"),
+                        tr("Clears the last number entered.\n"
+                           "Allows you to go back to the\n"
+                           "start of the Sudoku Grid "));
+    bbSetGrid = MakeButton(this, "bbSetGrid", {475, 405, 101, 31}, tr("&Set Sudoku"),
+                           tr("Click here when you have\n"
+                              "entered the printed Sudoku"));
+    bbReset = MakeButton(this, "bbReset", {575, 405, 101, 31}, tr("&Clear Sudoku"),
+                         tr("Clears the complete Sudoku"));
+    bbAbout = MakeButton(this, "bbAbout", {680, 405, 81, 31}, tr("&About"),
+                         tr("Display the About dialog box"));
     connect(bbUndo, &QPushButton::clicked, this, [this] { bbUndoClick(); });
     connect(bbSetGrid, &QPushButton::clicked, this, [this] { bbSetGridClick(); });
     connect(bbReset, &QPushButton::clicked, this, [this] { bbResetClick(); });
@@ -489,9 +489,7 @@ bool TfSudoku::EnterAt(board::Square Where) {
     const QString Text = SpinEdit1->Text();
     const std::optional<int> Digit = IntegerOf(Text);
     if (!Digit)
-        throw EUserError(
-            (QLatin1Char('\'') + Text + QStringLiteral("' is not a valid integer value"))
-                .toStdString());
+        throw EUserError(tr("'%1' is not a valid integer value").arg(Text).toStdString());
     if (!Engine.Enter(Where, *Digit))
         return false;
     DrawBoard();
@@ -514,8 +512,8 @@ void TfSudoku::bbUndoClick() {
     case board::Board::UndoOutcome::Nothing:
         return;
     case board::Board::UndoOutcome::ReachedGrid:
-        ShowInformation(this, QStringLiteral("You have reached the 'Sudoku Grid', use [Clear "
-                                             "Sudoku] to start again."));
+        ShowInformation(this, tr("You have reached the 'Sudoku Grid', use [Clear "
+                                 "Sudoku] to start again."));
         return;
     case board::Board::UndoOutcome::Emptied: {
         // The set-up empties the board; what Undo took back stays for Redo.

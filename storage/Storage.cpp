@@ -4,6 +4,7 @@
 #include "PuzzleText.h"
 #include "SaveFormat.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,22 +21,32 @@ namespace storage {
 TextRead ReadText(const QString& Path) {
     const QFileInfo Info(Path);
     if (!Info.exists())
-        return {false, {}, QStringLiteral("The file does not exist.")};
+        return {false, {}, QCoreApplication::translate("storage", "The file does not exist.")};
     if (Info.isDir())
-        return {false, {}, QStringLiteral("It is a folder, not a file.")};
+        return {false, {}, QCoreApplication::translate("storage", "It is a folder, not a file.")};
     if (Info.size() > static_cast<qint64>(board::MaxTextSize))
-        return {
-            false, {}, QStringLiteral("The file is larger than 64 KiB; a puzzle is far smaller.")};
+        return {false,
+                {},
+                QCoreApplication::translate(
+                    "storage", "The file is larger than 64 KiB; a puzzle is far smaller.")};
     QFile In(Path);
     if (!In.open(QIODevice::ReadOnly))
-        return {false, {}, QStringLiteral("The file cannot be read: %1.").arg(In.errorString())};
+        return {false,
+                {},
+                QCoreApplication::translate("storage", "The file cannot be read: %1.")
+                    .arg(In.errorString())};
     // A file may grow between the look and the read; never take in more than the limit.
     const QByteArray Bytes = In.read(static_cast<qint64>(board::MaxTextSize) + 1);
     if (In.error() != QFileDevice::NoError)
-        return {false, {}, QStringLiteral("The file cannot be read: %1.").arg(In.errorString())};
+        return {false,
+                {},
+                QCoreApplication::translate("storage", "The file cannot be read: %1.")
+                    .arg(In.errorString())};
     if (Bytes.size() > static_cast<qsizetype>(board::MaxTextSize))
-        return {
-            false, {}, QStringLiteral("The file is larger than 64 KiB; a puzzle is far smaller.")};
+        return {false,
+                {},
+                QCoreApplication::translate(
+                    "storage", "The file is larger than 64 KiB; a puzzle is far smaller.")};
     return {true, QString::fromUtf8(Bytes), {}};
 }
 
@@ -123,7 +134,7 @@ namespace {
 QString MakeFolderOf(const QString& File) {
     const QString Folder = QFileInfo(File).absolutePath();
     if (!QDir().mkpath(Folder))
-        return QStringLiteral("The folder %1 cannot be made.")
+        return QCoreApplication::translate("storage", "The folder %1 cannot be made.")
             .arg(QDir::toNativeSeparators(Folder));
     return {};
 }
