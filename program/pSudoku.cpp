@@ -2,6 +2,7 @@
 // The program: the command line, start-up in its fixed order, then the event loop until the
 // main window closes.
 #include "Storage.h"
+#include "Translations.h"
 #include "uSudoku.h"
 #include "uSudokuAbout.h"
 
@@ -114,6 +115,8 @@ int main(int argc, char* argv[]) {
     for (const QString& Message : std::as_const(HeldMessages))
         qWarning("%s", qPrintable(Message));
     HeldMessages.clear();
+
+    InstallTranslations(QLocale());
 
     // The title names the program on the task bar and heads its error boxes.
     QApplication::setApplicationName(QStringLiteral("Vintrel"));

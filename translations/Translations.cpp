@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QTranslator> Own;
+std::unique_ptr<QTranslator> Qts;
+
+} // namespace
+
+QStringList TranslatedLanguages() {
+    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("it"),
+            QStringLiteral("nl")};
+}
+
+void InstallTranslations(const QLocale& Language) {
+    Q_INIT_RESOURCE(vintrel_translations); // the .qm files, from this static library
+    for (std::unique_ptr<QTranslator>* Old : {&Own, &Qts})
+        if (*Old) {
+            QCoreApplication::removeTranslator(Old->get());
+            Old->reset();
+        }
+    auto Mine = std::make_unique<QTranslator>();
+    if (Mine->load(Language, QStringLiteral("vintrel"), QStringLiteral("_"),
+                   QStringLiteral(":/i18n")) &&
+        QCoreApplication::installTranslator(Mine.get()))
+        Own = std::move(Mine);
+    else
+        return; // English: Qt's own texts stay English too
+    auto Theirs = std::make_unique<QTranslator>();
+    if (Theirs->load(Language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(Theirs.get()))
+        Qts = std::move(Theirs);
+}

@@ -1,0 +1,555 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Unerwarteter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TEmaillabel</name>
+    <message>
+        <source>Error: Please Specify a Recipients Email Address</source>
+        <translation>Fehler: Bitte die E-Mail-Adresse eines Empfängers angeben</translation>
+    </message>
+</context>
+<context>
+    <name>TfDlgAbout</name>
+    <message>
+        <source>About Vintrel</source>
+        <translation>Über Vintrel</translation>
+    </message>
+    <message>
+        <source>Vintrel (Ver 1.1.2)
+  
+Designed and written by its author
+  
+Hope you find it is useful
+  
+Drop me a line with any comments please</source>
+        <translation>Vintrel (Version 1.1.2)
+  
+Entworfen und geschrieben von seinem Autor
+  
+Hoffentlich ist es Ihnen nützlich
+  
+Über Anmerkungen freue ich mich</translation>
+    </message>
+    <message>
+        <source>Email me...</source>
+        <translation>Schreiben Sie mir...</translation>
+    </message>
+    <message>
+        <source>Details on Vintrel Software</source>
+        <translation>Zur Software Vintrel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfDlgHelp</name>
+    <message>
+        <source>Vintrel Help</source>
+        <translation>Vintrel-Hilfe</translation>
+    </message>
+    <message>
+        <source>Working through a printed Sudoku</source>
+        <translation>Ein gedrucktes Sudoku lösen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copy the printed puzzle into the left-hand grid: set its digit in the number box and click the square. When the whole printed puzzle is in, press &lt;b&gt;Set Sudoku&lt;/b&gt;; digits entered after it are shown in red.&lt;/p&gt;&lt;p&gt;The right-hand grid keeps, for every square, the digits still possible there. Every entry strikes its digit from its block, column and row.&lt;/p&gt;&lt;p&gt;A square drawn in &lt;b&gt;red&lt;/b&gt; is forced: a large red digit is the only one left there, and red bold digits mark the only place in a block, column or row for one of them. Rest the pointer on a red square to read why.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt; takes back the last entry and stops at the printed puzzle. &lt;b&gt;Clear Sudoku&lt;/b&gt; starts again. The board is kept when the program closes and comes back at the next start.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Übertragen Sie das gedruckte Rätsel in das linke Gitter: Stellen Sie die Ziffer im Zahlenfeld ein und klicken Sie auf das Feld. Ist das ganze gedruckte Rätsel übertragen, drücken Sie &lt;b&gt;Festlegen&lt;/b&gt;; danach eingetragene Ziffern erscheinen rot.&lt;/p&gt;&lt;p&gt;Das rechte Gitter zeigt für jedes Feld die dort noch möglichen Ziffern. Jeder Eintrag streicht seine Ziffer aus seinem Block, seiner Spalte und seiner Zeile.&lt;/p&gt;&lt;p&gt;Ein &lt;b&gt;rot&lt;/b&gt; gezeichnetes Feld ist erzwungen: Eine große rote Ziffer ist die einzige, die dort übrig ist, und rote fette Ziffern markieren den einzigen Platz für eine von ihnen in einem Block, einer Spalte oder einer Zeile. Zeigen Sie mit der Maus auf ein rotes Feld, um den Grund zu lesen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Zurück&lt;/b&gt; nimmt den letzten Eintrag zurück und hält beim gedruckten Rätsel an. &lt;b&gt;Leeren&lt;/b&gt; fängt neu an. Das Spielfeld bleibt beim Schließen erhalten und kommt beim nächsten Start wieder.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys and menu commands</source>
+        <translation>Tasten und Menübefehle</translation>
+    </message>
+    <message>
+        <source>Right-click either grid for the menu. The keys work anywhere in the window.</source>
+        <translation>Ein Rechtsklick auf eines der Gitter öffnet das Menü. Die Tasten wirken überall im Fenster.</translation>
+    </message>
+    <message>
+        <source>Alt+U, Alt+S, Alt+C, Alt+A</source>
+        <translation>Alt+Z, Alt+F, Alt+L, Alt+B</translation>
+    </message>
+    <message>
+        <source>Undo, Set Sudoku, Clear Sudoku, About</source>
+        <translation>Zurück, Festlegen, Leeren, Über</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y</source>
+        <translation>Strg+Umschalt+Z, Strg+Y</translation>
+    </message>
+    <message>
+        <source>Redo: enters again what Undo took back</source>
+        <translation>Wiederherstellen: trägt wieder ein, was Zurück genommen hat</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Take Back This Entry: removes one entry, givens too, as if it had never been made</source>
+        <translation>Diesen Eintrag zurücknehmen: entfernt einen Eintrag, auch eine Vorgabe, als wäre er nie gemacht worden</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Strg+C</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle: the printed puzzle as one line of 81 characters</source>
+        <translation>Rätsel kopieren: das gedruckte Rätsel als eine Zeile aus 81 Zeichen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Strg+Umschalt+C</translation>
+    </message>
+    <message>
+        <source>Copy Board: every digit of the main grid</source>
+        <translation>Spielfeld kopieren: jede Ziffer des Hauptgitters</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Strg+V</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle: a puzzle from the clipboard, entered and set</source>
+        <translation>Rätsel einfügen: ein Rätsel aus der Zwischenablage, eingetragen und festgelegt</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Strg+O</translation>
+    </message>
+    <message>
+        <source>Open...: a puzzle or a saved board; you can also drop one on the window</source>
+        <translation>Öffnen...: ein Rätsel oder ein gespeichertes Spielfeld; Sie können es auch auf das Fenster ziehen</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Strg+S</translation>
+    </message>
+    <message>
+        <source>Save As...: the whole board, to open again later</source>
+        <translation>Speichern unter...: das ganze Spielfeld, um es später wieder zu öffnen</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Strg+K</translation>
+    </message>
+    <message>
+        <source>Check Board: whether the puzzle has one solution and your entries fit it, without telling the solution</source>
+        <translation>Spielfeld prüfen: ob das Rätsel genau eine Lösung hat und Ihre Einträge passen, ohne die Lösung zu verraten</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Help: this window</source>
+        <translation>Hilfe: dieses Fenster</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Into the main grid and back to the number box</source>
+        <translation>In das Hauptgitter und zurück zum Zahlenfeld</translation>
+    </message>
+    <message>
+        <source>The keyboard in the main grid</source>
+        <translation>Die Tastatur im Hauptgitter</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After F6 a frame marks one square. The arrow keys move it, Home and End go to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter enters the number box&apos;s digit, Delete or Backspace takes the framed entry back, Escape goes back to the number box.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nach F6 markiert ein Rahmen ein Feld. Die Pfeiltasten bewegen ihn, Pos1 und Ende springen an die Enden der Zeile. Eine Ziffer 1 bis 9 wird im Rahmen eingetragen, Leertaste oder Eingabe trägt die Ziffer des Zahlenfelds ein, Entf oder Rücktaste nimmt den Eintrag im Rahmen zurück, Esc kehrt zum Zahlenfeld zurück.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TfSudoku</name>
+    <message>
+        <source>Vintrel</source>
+        <translation>Vintrel</translation>
+    </message>
+    <message>
+        <source>Main Sudoku Panel</source>
+        <translation>Sudoku-Hauptfeld</translation>
+    </message>
+    <message>
+        <source>Vintrel Panel</source>
+        <translation>Vintrel-Feld</translation>
+    </message>
+    <message>
+        <source>Number to be entered:</source>
+        <translation>Einzugebende Zahl:</translation>
+    </message>
+    <message>
+        <source>Number to be entered</source>
+        <translation>Einzugebende Zahl</translation>
+    </message>
+    <message>
+        <source>Set the number to be entered and click a square.</source>
+        <translation>Zahl einstellen und auf ein Feld klicken.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Clears the last number entered.
+Allows you to go back to the
+start of the Sudoku Grid </source>
+        <translation>Nimmt die zuletzt eingetragene Zahl zurück.
+So gelangen Sie zurück bis zum
+Anfang des Sudoku-Gitters </translation>
+    </message>
+    <message>
+        <source>&amp;Set Sudoku</source>
+        <translation>&amp;Festlegen</translation>
+    </message>
+    <message>
+        <source>Click here when you have
+entered the printed Sudoku</source>
+        <translation>Hier klicken, wenn Sie das
+gedruckte Sudoku eingetragen haben</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sudoku</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Clears the complete Sudoku</source>
+        <translation>Leert das ganze Sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Display the About dialog box</source>
+        <translation>Zeigt das Fenster „Über Vintrel“</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Take Back This Entry</source>
+        <translation>Diesen Eintrag zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle</source>
+        <translation>Rätsel kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Board</source>
+        <translation>Spielfeld kopieren</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Rätsel einfügen</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Check Board</source>
+        <translation>Spielfeld prüfen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Main Grid</source>
+        <translation>Hauptgitter</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: </source>
+        <translation>Zeile %1, Spalte %2: </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>You have reached the &apos;Sudoku Grid&apos;, use [Clear Sudoku] to start again.</source>
+        <translation>Sie sind beim „Sudoku-Gitter“ angekommen; mit [Leeren] fangen Sie neu an.</translation>
+    </message>
+    <message>
+        <source>Replace the board with the pasted puzzle?</source>
+        <translation>Das Spielfeld durch das eingefügte Rätsel ersetzen?</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles (*.sdk *.txt);;All files (*)</source>
+        <translation>Sudoku-Rätsel (*.sdk *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no puzzle: %2</source>
+        <translation>%1 enthält kein Rätsel: %2</translation>
+    </message>
+    <message>
+        <source>Replace the board with the opened puzzle?</source>
+        <translation>Das Spielfeld durch das geöffnete Rätsel ersetzen?</translation>
+    </message>
+    <message>
+        <source>The board cannot be saved as %1: %2</source>
+        <translation>Das Spielfeld lässt sich nicht als %1 speichern: %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit was probably copied wrong.</source>
+        <translation>Dieses Rätsel hat keine Lösung: Wahrscheinlich wurde eine Ziffer falsch übertragen.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>Dieses Rätsel hat mehr als eine Lösung: Vielleicht fehlt eine Vorgabe.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 holds %3, which does not fit this puzzle.</source>
+        <translation>Zeile %1, Spalte %2 enthält %3, das nicht zu diesem Rätsel passt.</translation>
+    </message>
+    <message>
+        <source>Solved: every square fits.</source>
+        <translation>Gelöst: Jedes Feld passt.</translation>
+    </message>
+    <message>
+        <source>All %1 entries fit this puzzle; %2 squares to go.</source>
+        <translation>Alle %1 Einträge passen zu diesem Rätsel; noch %2 Felder.</translation>
+    </message>
+    <message>
+        <source>Undo to It</source>
+        <translation>Bis dahin zurück</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The board cannot be kept for the next start: %1</source>
+        <translation>Das Spielfeld lässt sich nicht für den nächsten Start aufbewahren: %1</translation>
+    </message>
+</context>
+<context>
+    <name>board</name>
+    <message>
+        <source>No digit can go here: one of the entries so far is wrong.</source>
+        <translation>Hier passt keine Ziffer: Einer der bisherigen Einträge ist falsch.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top-left block.</source>
+        <translation>Der einzige Platz für die %1 im oberen linken Block.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top block.</source>
+        <translation>Der einzige Platz für die %1 im oberen Block.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top-right block.</source>
+        <translation>Der einzige Platz für die %1 im oberen rechten Block.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the left block.</source>
+        <translation>Der einzige Platz für die %1 im linken Block.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the centre block.</source>
+        <translation>Der einzige Platz für die %1 im mittleren Block.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the right block.</source>
+        <translation>Der einzige Platz für die %1 im rechten Block.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom-left block.</source>
+        <translation>Der einzige Platz für die %1 im unteren linken Block.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom block.</source>
+        <translation>Der einzige Platz für die %1 im unteren Block.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom-right block.</source>
+        <translation>Der einzige Platz für die %1 im unteren rechten Block.</translation>
+    </message>
+    <message>
+        <source>Only %1 can go here.</source>
+        <translation>Hier kann nur die %1 stehen.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in row %2.</source>
+        <translation>Der einzige Platz für die %1 in Zeile %2.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in column %2.</source>
+        <translation>Der einzige Platz für die %1 in Spalte %2.</translation>
+    </message>
+    <message>
+        <source>The top-left block holds two %1s.</source>
+        <translation>Der obere linke Block enthält zweimal die %1.</translation>
+    </message>
+    <message>
+        <source>The top block holds two %1s.</source>
+        <translation>Der obere Block enthält zweimal die %1.</translation>
+    </message>
+    <message>
+        <source>The top-right block holds two %1s.</source>
+        <translation>Der obere rechte Block enthält zweimal die %1.</translation>
+    </message>
+    <message>
+        <source>The left block holds two %1s.</source>
+        <translation>Der linke Block enthält zweimal die %1.</translation>
+    </message>
+    <message>
+        <source>The centre block holds two %1s.</source>
+        <translation>Der mittlere Block enthält zweimal die %1.</translation>
+    </message>
+    <message>
+        <source>The right block holds two %1s.</source>
+        <translation>Der rechte Block enthält zweimal die %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-left block holds two %1s.</source>
+        <translation>Der untere linke Block enthält zweimal die %1.</translation>
+    </message>
+    <message>
+        <source>The bottom block holds two %1s.</source>
+        <translation>Der untere Block enthält zweimal die %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-right block holds two %1s.</source>
+        <translation>Der untere rechte Block enthält zweimal die %1.</translation>
+    </message>
+    <message>
+        <source>The text is longer than 64 KiB; a puzzle is far shorter.</source>
+        <translation>Der Text ist länger als 64 KiB; ein Rätsel ist viel kürzer.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &apos;%3&apos; is neither a digit nor an empty square.</source>
+        <translation>Zeile %1, Spalte %2: &apos;%3&apos; ist weder eine Ziffer noch ein leeres Feld.</translation>
+    </message>
+    <message>
+        <source>The text holds 1 square; a puzzle has 81.</source>
+        <translation>Der Text enthält 1 Feld; ein Rätsel hat 81.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 squares; a puzzle has 81.</source>
+        <translation>Der Text enthält %1 Felder; ein Rätsel hat 81.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds two %2s.</source>
+        <translation>Zeile %1 enthält zweimal die %2.</translation>
+    </message>
+    <message>
+        <source>Column %1 holds two %2s.</source>
+        <translation>Spalte %1 enthält zweimal die %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: only comment lines may follow the puzzle line.</source>
+        <translation>Zeile %1: Auf die Rätselzeile dürfen nur Kommentarzeilen folgen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the puzzle line does not hold a puzzle.</source>
+        <translation>Zeile %1: Die Rätselzeile enthält kein Rätsel.</translation>
+    </message>
+    <message>
+        <source>Line %1: the board is set a second time.</source>
+        <translation>Zeile %1: Das Spielfeld wird ein zweites Mal festgelegt.</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is not an entry; an entry reads like &apos;entry r4c7 3&apos; (row, column and digit from 1 to 9).</source>
+        <translation>Zeile %1: &apos;%2&apos; ist kein Eintrag; ein Eintrag lautet etwa &apos;entry r4c7 3&apos; (Zeile, Spalte und Ziffer von 1 bis 9).</translation>
+    </message>
+    <message>
+        <source>Line %1: row %2, column %3 is filled twice.</source>
+        <translation>Zeile %1: Zeile %2, Spalte %3 ist doppelt belegt.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is already struck at row %3, column %4.</source>
+        <translation>Zeile %1: Die %2 ist in Zeile %3, Spalte %4 schon gestrichen.</translation>
+    </message>
+    <message>
+        <source>The text holds no puzzle line.</source>
+        <translation>Der Text enthält keine Rätselzeile.</translation>
+    </message>
+    <message>
+        <source>Line %1: the puzzle line does not match the entries below it.</source>
+        <translation>Zeile %1: Die Rätselzeile passt nicht zu den Einträgen darunter.</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 64 KiB; a puzzle is far smaller.</source>
+        <translation>Die Datei ist größer als 64 KiB; ein Rätsel ist viel kleiner.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei lässt sich nicht lesen: %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 lässt sich nicht anlegen.</translation>
+    </message>
+</context>
+</TS>

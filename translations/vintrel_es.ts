@@ -1,0 +1,555 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>TEmaillabel</name>
+    <message>
+        <source>Error: Please Specify a Recipients Email Address</source>
+        <translation>Error: indique la dirección de correo del destinatario</translation>
+    </message>
+</context>
+<context>
+    <name>TfDlgAbout</name>
+    <message>
+        <source>About Vintrel</source>
+        <translation>Acerca de Vintrel</translation>
+    </message>
+    <message>
+        <source>Vintrel (Ver 1.1.2)
+  
+Designed and written by its author
+  
+Hope you find it is useful
+  
+Drop me a line with any comments please</source>
+        <translation>Vintrel (versión 1.1.2)
+  
+Diseñado y escrito por su autor
+  
+Espero que le resulte útil
+  
+Escríbame con cualquier comentario</translation>
+    </message>
+    <message>
+        <source>Email me...</source>
+        <translation>Escríbame...</translation>
+    </message>
+    <message>
+        <source>Details on Vintrel Software</source>
+        <translation>Sobre el programa Vintrel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TfDlgHelp</name>
+    <message>
+        <source>Vintrel Help</source>
+        <translation>Ayuda de Vintrel</translation>
+    </message>
+    <message>
+        <source>Working through a printed Sudoku</source>
+        <translation>Resolver un Sudoku impreso</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copy the printed puzzle into the left-hand grid: set its digit in the number box and click the square. When the whole printed puzzle is in, press &lt;b&gt;Set Sudoku&lt;/b&gt;; digits entered after it are shown in red.&lt;/p&gt;&lt;p&gt;The right-hand grid keeps, for every square, the digits still possible there. Every entry strikes its digit from its block, column and row.&lt;/p&gt;&lt;p&gt;A square drawn in &lt;b&gt;red&lt;/b&gt; is forced: a large red digit is the only one left there, and red bold digits mark the only place in a block, column or row for one of them. Rest the pointer on a red square to read why.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt; takes back the last entry and stops at the printed puzzle. &lt;b&gt;Clear Sudoku&lt;/b&gt; starts again. The board is kept when the program closes and comes back at the next start.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Copie el sudoku impreso en la cuadrícula de la izquierda: ponga su número en la casilla de número y haga clic en la casilla. Cuando el sudoku impreso esté completo, pulse &lt;b&gt;Fijar&lt;/b&gt;; los números que se introduzcan después se muestran en rojo.&lt;/p&gt;&lt;p&gt;La cuadrícula de la derecha guarda, para cada casilla, los números todavía posibles. Cada entrada tacha su número de su bloque, su columna y su fila.&lt;/p&gt;&lt;p&gt;Una casilla en &lt;b&gt;rojo&lt;/b&gt; está forzada: un número rojo grande es el único que queda allí, y los números rojos en negrita marcan el único lugar de uno de ellos en un bloque, una columna o una fila. Deje el puntero sobre una casilla roja para leer el motivo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Deshacer&lt;/b&gt; retira la última entrada y se detiene en el sudoku impreso. &lt;b&gt;Borrar&lt;/b&gt; empieza de nuevo. El tablero se guarda al cerrar el programa y vuelve en el siguiente inicio.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys and menu commands</source>
+        <translation>Teclas y órdenes del menú</translation>
+    </message>
+    <message>
+        <source>Right-click either grid for the menu. The keys work anywhere in the window.</source>
+        <translation>Haga clic derecho en cualquier cuadrícula para ver el menú. Las teclas funcionan en toda la ventana.</translation>
+    </message>
+    <message>
+        <source>Alt+U, Alt+S, Alt+C, Alt+A</source>
+        <translation>Alt+D, Alt+F, Alt+B, Alt+C</translation>
+    </message>
+    <message>
+        <source>Undo, Set Sudoku, Clear Sudoku, About</source>
+        <translation>Deshacer, Fijar, Borrar, Acerca de</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y</source>
+        <translation>Ctrl+Mayús+Z, Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Redo: enters again what Undo took back</source>
+        <translation>Rehacer: vuelve a introducir lo que Deshacer retiró</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>Take Back This Entry: removes one entry, givens too, as if it had never been made</source>
+        <translation>Retirar esta entrada: quita una entrada, también un dato inicial, como si nunca se hubiera hecho</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle: the printed puzzle as one line of 81 characters</source>
+        <translation>Copiar sudoku: el sudoku impreso como una línea de 81 caracteres</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Mayús+C</translation>
+    </message>
+    <message>
+        <source>Copy Board: every digit of the main grid</source>
+        <translation>Copiar tablero: cada número de la cuadrícula principal</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle: a puzzle from the clipboard, entered and set</source>
+        <translation>Pegar sudoku: un sudoku del portapapeles, introducido y fijado</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Open...: a puzzle or a saved board; you can also drop one on the window</source>
+        <translation>Abrir...: un sudoku o un tablero guardado; también puede soltarlo sobre la ventana</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...: the whole board, to open again later</source>
+        <translation>Guardar como...: todo el tablero, para abrirlo más tarde</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Check Board: whether the puzzle has one solution and your entries fit it, without telling the solution</source>
+        <translation>Comprobar tablero: si el sudoku tiene una sola solución y sus entradas encajan, sin revelar la solución</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Help: this window</source>
+        <translation>Ayuda: esta ventana</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Into the main grid and back to the number box</source>
+        <translation>A la cuadrícula principal y de vuelta a la casilla de número</translation>
+    </message>
+    <message>
+        <source>The keyboard in the main grid</source>
+        <translation>El teclado en la cuadrícula principal</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After F6 a frame marks one square. The arrow keys move it, Home and End go to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter enters the number box&apos;s digit, Delete or Backspace takes the framed entry back, Escape goes back to the number box.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tras F6 un marco señala una casilla. Las flechas lo mueven, Inicio y Fin van a los extremos de la fila. Un número del 1 al 9 se introduce en el marco, Espacio o Intro introduce el número de la casilla de número, Supr o Retroceso retira la entrada enmarcada, Esc vuelve a la casilla de número.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TfSudoku</name>
+    <message>
+        <source>Vintrel</source>
+        <translation>Vintrel</translation>
+    </message>
+    <message>
+        <source>Main Sudoku Panel</source>
+        <translation>Panel principal del Sudoku</translation>
+    </message>
+    <message>
+        <source>Vintrel Panel</source>
+        <translation>Panel Vintrel</translation>
+    </message>
+    <message>
+        <source>Number to be entered:</source>
+        <translation>Número a poner:</translation>
+    </message>
+    <message>
+        <source>Number to be entered</source>
+        <translation>Número a poner</translation>
+    </message>
+    <message>
+        <source>Set the number to be entered and click a square.</source>
+        <translation>Elija el número y haga clic en una casilla.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Clears the last number entered.
+Allows you to go back to the
+start of the Sudoku Grid </source>
+        <translation>Borra el último número introducido.
+Permite volver hasta el
+inicio de la cuadrícula del Sudoku </translation>
+    </message>
+    <message>
+        <source>&amp;Set Sudoku</source>
+        <translation>&amp;Fijar</translation>
+    </message>
+    <message>
+        <source>Click here when you have
+entered the printed Sudoku</source>
+        <translation>Haga clic aquí cuando haya
+introducido el Sudoku impreso</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sudoku</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Clears the complete Sudoku</source>
+        <translation>Borra todo el Sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>A&amp;cerca de</translation>
+    </message>
+    <message>
+        <source>Display the About dialog box</source>
+        <translation>Muestra el cuadro «Acerca de»</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Take Back This Entry</source>
+        <translation>Retirar esta entrada</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle</source>
+        <translation>Copiar sudoku</translation>
+    </message>
+    <message>
+        <source>Copy Board</source>
+        <translation>Copiar tablero</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Pegar sudoku</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Check Board</source>
+        <translation>Comprobar tablero</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Main Grid</source>
+        <translation>Cuadrícula principal</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: </source>
+        <translation>Fila %1, columna %2: </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>You have reached the &apos;Sudoku Grid&apos;, use [Clear Sudoku] to start again.</source>
+        <translation>Ha llegado a la «cuadrícula del Sudoku»; use [Borrar] para empezar de nuevo.</translation>
+    </message>
+    <message>
+        <source>Replace the board with the pasted puzzle?</source>
+        <translation>¿Sustituir el tablero por el sudoku pegado?</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles (*.sdk *.txt);;All files (*)</source>
+        <translation>Sudokus (*.sdk *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no puzzle: %2</source>
+        <translation>%1 no contiene ningún sudoku: %2</translation>
+    </message>
+    <message>
+        <source>Replace the board with the opened puzzle?</source>
+        <translation>¿Sustituir el tablero por el sudoku abierto?</translation>
+    </message>
+    <message>
+        <source>The board cannot be saved as %1: %2</source>
+        <translation>No se puede guardar el tablero como %1: %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sustituir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit was probably copied wrong.</source>
+        <translation>Este sudoku no tiene solución: probablemente se copió mal un número.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>Este sudoku tiene más de una solución: quizá falte un dato inicial.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 holds %3, which does not fit this puzzle.</source>
+        <translation>La fila %1, columna %2 tiene un %3, que no encaja en este sudoku.</translation>
+    </message>
+    <message>
+        <source>Solved: every square fits.</source>
+        <translation>Resuelto: todas las casillas encajan.</translation>
+    </message>
+    <message>
+        <source>All %1 entries fit this puzzle; %2 squares to go.</source>
+        <translation>Las %1 entradas encajan en este sudoku; faltan %2 casillas.</translation>
+    </message>
+    <message>
+        <source>Undo to It</source>
+        <translation>Deshacer hasta ahí</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The board cannot be kept for the next start: %1</source>
+        <translation>No se puede guardar el tablero para el próximo inicio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>board</name>
+    <message>
+        <source>No digit can go here: one of the entries so far is wrong.</source>
+        <translation>Aquí no cabe ningún número: alguna de las entradas hechas es errónea.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top-left block.</source>
+        <translation>El único lugar para el %1 en el bloque superior izquierdo.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top block.</source>
+        <translation>El único lugar para el %1 en el bloque superior.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top-right block.</source>
+        <translation>El único lugar para el %1 en el bloque superior derecho.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the left block.</source>
+        <translation>El único lugar para el %1 en el bloque izquierdo.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the centre block.</source>
+        <translation>El único lugar para el %1 en el bloque central.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the right block.</source>
+        <translation>El único lugar para el %1 en el bloque derecho.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom-left block.</source>
+        <translation>El único lugar para el %1 en el bloque inferior izquierdo.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom block.</source>
+        <translation>El único lugar para el %1 en el bloque inferior.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom-right block.</source>
+        <translation>El único lugar para el %1 en el bloque inferior derecho.</translation>
+    </message>
+    <message>
+        <source>Only %1 can go here.</source>
+        <translation>Aquí solo puede ir el %1.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in row %2.</source>
+        <translation>El único lugar para el %1 en la fila %2.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in column %2.</source>
+        <translation>El único lugar para el %1 en la columna %2.</translation>
+    </message>
+    <message>
+        <source>The top-left block holds two %1s.</source>
+        <translation>El bloque superior izquierdo tiene dos %1.</translation>
+    </message>
+    <message>
+        <source>The top block holds two %1s.</source>
+        <translation>El bloque superior tiene dos %1.</translation>
+    </message>
+    <message>
+        <source>The top-right block holds two %1s.</source>
+        <translation>El bloque superior derecho tiene dos %1.</translation>
+    </message>
+    <message>
+        <source>The left block holds two %1s.</source>
+        <translation>El bloque izquierdo tiene dos %1.</translation>
+    </message>
+    <message>
+        <source>The centre block holds two %1s.</source>
+        <translation>El bloque central tiene dos %1.</translation>
+    </message>
+    <message>
+        <source>The right block holds two %1s.</source>
+        <translation>El bloque derecho tiene dos %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-left block holds two %1s.</source>
+        <translation>El bloque inferior izquierdo tiene dos %1.</translation>
+    </message>
+    <message>
+        <source>The bottom block holds two %1s.</source>
+        <translation>El bloque inferior tiene dos %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-right block holds two %1s.</source>
+        <translation>El bloque inferior derecho tiene dos %1.</translation>
+    </message>
+    <message>
+        <source>The text is longer than 64 KiB; a puzzle is far shorter.</source>
+        <translation>El texto ocupa más de 64 KiB; un sudoku es mucho más corto.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &apos;%3&apos; is neither a digit nor an empty square.</source>
+        <translation>Línea %1, columna %2: &apos;%3&apos; no es un número ni una casilla vacía.</translation>
+    </message>
+    <message>
+        <source>The text holds 1 square; a puzzle has 81.</source>
+        <translation>El texto contiene 1 casilla; un sudoku tiene 81.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 squares; a puzzle has 81.</source>
+        <translation>El texto contiene %1 casillas; un sudoku tiene 81.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds two %2s.</source>
+        <translation>La fila %1 tiene dos %2.</translation>
+    </message>
+    <message>
+        <source>Column %1 holds two %2s.</source>
+        <translation>La columna %1 tiene dos %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: only comment lines may follow the puzzle line.</source>
+        <translation>Línea %1: tras la línea del sudoku solo puede haber comentarios.</translation>
+    </message>
+    <message>
+        <source>Line %1: the puzzle line does not hold a puzzle.</source>
+        <translation>Línea %1: la línea del sudoku no contiene un sudoku.</translation>
+    </message>
+    <message>
+        <source>Line %1: the board is set a second time.</source>
+        <translation>Línea %1: el tablero se fija por segunda vez.</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is not an entry; an entry reads like &apos;entry r4c7 3&apos; (row, column and digit from 1 to 9).</source>
+        <translation>Línea %1: &apos;%2&apos; no es una entrada; una entrada se escribe como &apos;entry r4c7 3&apos; (fila, columna y número del 1 al 9).</translation>
+    </message>
+    <message>
+        <source>Line %1: row %2, column %3 is filled twice.</source>
+        <translation>Línea %1: la fila %2, columna %3 se llena dos veces.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is already struck at row %3, column %4.</source>
+        <translation>Línea %1: el %2 ya está tachado en la fila %3, columna %4.</translation>
+    </message>
+    <message>
+        <source>The text holds no puzzle line.</source>
+        <translation>El texto no contiene ninguna línea de sudoku.</translation>
+    </message>
+    <message>
+        <source>Line %1: the puzzle line does not match the entries below it.</source>
+        <translation>Línea %1: la línea del sudoku no coincide con las entradas de debajo.</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 64 KiB; a puzzle is far smaller.</source>
+        <translation>El archivo ocupa más de 64 KiB; un sudoku es mucho más pequeño.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>No se puede leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,555 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Erreur inattendue</translation>
+    </message>
+</context>
+<context>
+    <name>TEmaillabel</name>
+    <message>
+        <source>Error: Please Specify a Recipients Email Address</source>
+        <translation>Erreur : veuillez indiquer l&apos;adresse e-mail du destinataire</translation>
+    </message>
+</context>
+<context>
+    <name>TfDlgAbout</name>
+    <message>
+        <source>About Vintrel</source>
+        <translation>À propos de Vintrel</translation>
+    </message>
+    <message>
+        <source>Vintrel (Ver 1.1.2)
+  
+Designed and written by its author
+  
+Hope you find it is useful
+  
+Drop me a line with any comments please</source>
+        <translation>Vintrel (version 1.1.2)
+  
+Conçu et écrit par son auteur
+  
+J&apos;espère qu&apos;il vous sera utile
+  
+N&apos;hésitez pas à m&apos;écrire vos remarques</translation>
+    </message>
+    <message>
+        <source>Email me...</source>
+        <translation>Écrivez-moi...</translation>
+    </message>
+    <message>
+        <source>Details on Vintrel Software</source>
+        <translation>À propos du logiciel Vintrel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfDlgHelp</name>
+    <message>
+        <source>Vintrel Help</source>
+        <translation>Aide de Vintrel</translation>
+    </message>
+    <message>
+        <source>Working through a printed Sudoku</source>
+        <translation>Résoudre un Sudoku imprimé</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copy the printed puzzle into the left-hand grid: set its digit in the number box and click the square. When the whole printed puzzle is in, press &lt;b&gt;Set Sudoku&lt;/b&gt;; digits entered after it are shown in red.&lt;/p&gt;&lt;p&gt;The right-hand grid keeps, for every square, the digits still possible there. Every entry strikes its digit from its block, column and row.&lt;/p&gt;&lt;p&gt;A square drawn in &lt;b&gt;red&lt;/b&gt; is forced: a large red digit is the only one left there, and red bold digits mark the only place in a block, column or row for one of them. Rest the pointer on a red square to read why.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt; takes back the last entry and stops at the printed puzzle. &lt;b&gt;Clear Sudoku&lt;/b&gt; starts again. The board is kept when the program closes and comes back at the next start.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Recopiez la grille imprimée dans la grille de gauche : réglez son chiffre dans la case de saisie et cliquez sur la case. Une fois toute la grille imprimée recopiée, appuyez sur &lt;b&gt;Valider&lt;/b&gt; ; les chiffres saisis ensuite s&apos;affichent en rouge.&lt;/p&gt;&lt;p&gt;La grille de droite garde, pour chaque case, les chiffres encore possibles. Chaque saisie raye son chiffre de son bloc, de sa colonne et de sa ligne.&lt;/p&gt;&lt;p&gt;Une case dessinée en &lt;b&gt;rouge&lt;/b&gt; est forcée : un grand chiffre rouge est le seul qui y reste, et des chiffres rouges en gras marquent la seule place d&apos;un chiffre dans un bloc, une colonne ou une ligne. Posez le pointeur sur une case rouge pour en lire la raison.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Annuler&lt;/b&gt; reprend la dernière saisie et s&apos;arrête à la grille imprimée. &lt;b&gt;Effacer&lt;/b&gt; recommence. La grille est gardée à la fermeture du programme et revient au démarrage suivant.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys and menu commands</source>
+        <translation>Touches et commandes du menu</translation>
+    </message>
+    <message>
+        <source>Right-click either grid for the menu. The keys work anywhere in the window.</source>
+        <translation>Un clic droit sur l&apos;une des grilles ouvre le menu. Les touches agissent partout dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Alt+U, Alt+S, Alt+C, Alt+A</source>
+        <translation>Alt+A, Alt+V, Alt+E, Alt+P</translation>
+    </message>
+    <message>
+        <source>Undo, Set Sudoku, Clear Sudoku, About</source>
+        <translation>Annuler, Valider, Effacer, À propos</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y</source>
+        <translation>Ctrl+Maj+Z, Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Redo: enters again what Undo took back</source>
+        <translation>Rétablir : saisit de nouveau ce qu&apos;Annuler a repris</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Take Back This Entry: removes one entry, givens too, as if it had never been made</source>
+        <translation>Reprendre cette saisie : retire une saisie, donnée comprise, comme si elle n&apos;avait jamais été faite</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle: the printed puzzle as one line of 81 characters</source>
+        <translation>Copier la grille : la grille imprimée sur une ligne de 81 caractères</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Maj+C</translation>
+    </message>
+    <message>
+        <source>Copy Board: every digit of the main grid</source>
+        <translation>Copier le plateau : chaque chiffre de la grille principale</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle: a puzzle from the clipboard, entered and set</source>
+        <translation>Coller une grille : une grille du presse-papiers, saisie et validée</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Open...: a puzzle or a saved board; you can also drop one on the window</source>
+        <translation>Ouvrir... : une grille ou un plateau enregistré ; vous pouvez aussi en déposer un sur la fenêtre</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...: the whole board, to open again later</source>
+        <translation>Enregistrer sous... : tout le plateau, pour le rouvrir plus tard</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Check Board: whether the puzzle has one solution and your entries fit it, without telling the solution</source>
+        <translation>Vérifier le plateau : si la grille a une seule solution et si vos saisies y conviennent, sans dévoiler la solution</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Help: this window</source>
+        <translation>Aide : cette fenêtre</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Into the main grid and back to the number box</source>
+        <translation>Dans la grille principale et retour à la case de saisie</translation>
+    </message>
+    <message>
+        <source>The keyboard in the main grid</source>
+        <translation>Le clavier dans la grille principale</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After F6 a frame marks one square. The arrow keys move it, Home and End go to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter enters the number box&apos;s digit, Delete or Backspace takes the framed entry back, Escape goes back to the number box.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Après F6, un cadre marque une case. Les flèches le déplacent, Début et Fin vont aux bouts de la ligne. Un chiffre de 1 à 9 est saisi dans le cadre, Espace ou Entrée y saisit le chiffre de la case de saisie, Suppr ou Retour arrière reprend la saisie encadrée, Échap revient à la case de saisie.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TfSudoku</name>
+    <message>
+        <source>Vintrel</source>
+        <translation>Vintrel</translation>
+    </message>
+    <message>
+        <source>Main Sudoku Panel</source>
+        <translation>Grille principale</translation>
+    </message>
+    <message>
+        <source>Vintrel Panel</source>
+        <translation>Panneau Vintrel</translation>
+    </message>
+    <message>
+        <source>Number to be entered:</source>
+        <translation>Chiffre à saisir :</translation>
+    </message>
+    <message>
+        <source>Number to be entered</source>
+        <translation>Chiffre à saisir</translation>
+    </message>
+    <message>
+        <source>Set the number to be entered and click a square.</source>
+        <translation>Choisissez le chiffre puis cliquez une case.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Clears the last number entered.
+Allows you to go back to the
+start of the Sudoku Grid </source>
+        <translation>Efface le dernier chiffre saisi.
+Permet de revenir jusqu&apos;au
+début de la grille de Sudoku </translation>
+    </message>
+    <message>
+        <source>&amp;Set Sudoku</source>
+        <translation>&amp;Valider</translation>
+    </message>
+    <message>
+        <source>Click here when you have
+entered the printed Sudoku</source>
+        <translation>Cliquez ici quand vous avez
+saisi le Sudoku imprimé</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sudoku</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Clears the complete Sudoku</source>
+        <translation>Efface tout le Sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Display the About dialog box</source>
+        <translation>Affiche la boîte « À propos »</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Take Back This Entry</source>
+        <translation>Reprendre cette saisie</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle</source>
+        <translation>Copier la grille</translation>
+    </message>
+    <message>
+        <source>Copy Board</source>
+        <translation>Copier le plateau</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Coller une grille</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Check Board</source>
+        <translation>Vérifier le plateau</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Main Grid</source>
+        <translation>Grille principale</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: </source>
+        <translation>Ligne %1, colonne %2 : </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n&apos;est pas un entier valide</translation>
+    </message>
+    <message>
+        <source>You have reached the &apos;Sudoku Grid&apos;, use [Clear Sudoku] to start again.</source>
+        <translation>Vous êtes revenu à la « grille du Sudoku » ; utilisez [Effacer] pour recommencer.</translation>
+    </message>
+    <message>
+        <source>Replace the board with the pasted puzzle?</source>
+        <translation>Remplacer le plateau par la grille collée ?</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles (*.sdk *.txt);;All files (*)</source>
+        <translation>Grilles de Sudoku (*.sdk *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no puzzle: %2</source>
+        <translation>%1 ne contient pas de grille : %2</translation>
+    </message>
+    <message>
+        <source>Replace the board with the opened puzzle?</source>
+        <translation>Remplacer le plateau par la grille ouverte ?</translation>
+    </message>
+    <message>
+        <source>The board cannot be saved as %1: %2</source>
+        <translation>Impossible d&apos;enregistrer le plateau sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit was probably copied wrong.</source>
+        <translation>Cette grille n&apos;a pas de solution : un chiffre a sans doute été mal recopié.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>Cette grille a plus d&apos;une solution : il manque peut-être une donnée.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 holds %3, which does not fit this puzzle.</source>
+        <translation>Ligne %1, colonne %2 contient %3, qui ne convient pas à cette grille.</translation>
+    </message>
+    <message>
+        <source>Solved: every square fits.</source>
+        <translation>Résolu : chaque case convient.</translation>
+    </message>
+    <message>
+        <source>All %1 entries fit this puzzle; %2 squares to go.</source>
+        <translation>Les %1 saisies conviennent à cette grille ; il reste %2 cases.</translation>
+    </message>
+    <message>
+        <source>Undo to It</source>
+        <translation>Annuler jusque-là</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The board cannot be kept for the next start: %1</source>
+        <translation>Impossible de garder le plateau pour le prochain démarrage : %1</translation>
+    </message>
+</context>
+<context>
+    <name>board</name>
+    <message>
+        <source>No digit can go here: one of the entries so far is wrong.</source>
+        <translation>Aucun chiffre ne peut aller ici : une des saisies faites est fausse.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top-left block.</source>
+        <translation>La seule place du %1 dans le bloc en haut à gauche.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top block.</source>
+        <translation>La seule place du %1 dans le bloc en haut.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top-right block.</source>
+        <translation>La seule place du %1 dans le bloc en haut à droite.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the left block.</source>
+        <translation>La seule place du %1 dans le bloc à gauche.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the centre block.</source>
+        <translation>La seule place du %1 dans le bloc au centre.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the right block.</source>
+        <translation>La seule place du %1 dans le bloc à droite.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom-left block.</source>
+        <translation>La seule place du %1 dans le bloc en bas à gauche.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom block.</source>
+        <translation>La seule place du %1 dans le bloc en bas.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom-right block.</source>
+        <translation>La seule place du %1 dans le bloc en bas à droite.</translation>
+    </message>
+    <message>
+        <source>Only %1 can go here.</source>
+        <translation>Seul le %1 peut aller ici.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in row %2.</source>
+        <translation>La seule place du %1 dans la ligne %2.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in column %2.</source>
+        <translation>La seule place du %1 dans la colonne %2.</translation>
+    </message>
+    <message>
+        <source>The top-left block holds two %1s.</source>
+        <translation>Le bloc en haut à gauche contient deux %1.</translation>
+    </message>
+    <message>
+        <source>The top block holds two %1s.</source>
+        <translation>Le bloc en haut contient deux %1.</translation>
+    </message>
+    <message>
+        <source>The top-right block holds two %1s.</source>
+        <translation>Le bloc en haut à droite contient deux %1.</translation>
+    </message>
+    <message>
+        <source>The left block holds two %1s.</source>
+        <translation>Le bloc à gauche contient deux %1.</translation>
+    </message>
+    <message>
+        <source>The centre block holds two %1s.</source>
+        <translation>Le bloc au centre contient deux %1.</translation>
+    </message>
+    <message>
+        <source>The right block holds two %1s.</source>
+        <translation>Le bloc à droite contient deux %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-left block holds two %1s.</source>
+        <translation>Le bloc en bas à gauche contient deux %1.</translation>
+    </message>
+    <message>
+        <source>The bottom block holds two %1s.</source>
+        <translation>Le bloc en bas contient deux %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-right block holds two %1s.</source>
+        <translation>Le bloc en bas à droite contient deux %1.</translation>
+    </message>
+    <message>
+        <source>The text is longer than 64 KiB; a puzzle is far shorter.</source>
+        <translation>Le texte dépasse 64 Kio ; une grille est bien plus courte.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &apos;%3&apos; is neither a digit nor an empty square.</source>
+        <translation>Ligne %1, colonne %2 : &apos;%3&apos; n&apos;est ni un chiffre ni une case vide.</translation>
+    </message>
+    <message>
+        <source>The text holds 1 square; a puzzle has 81.</source>
+        <translation>Le texte contient 1 case ; une grille en a 81.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 squares; a puzzle has 81.</source>
+        <translation>Le texte contient %1 cases ; une grille en a 81.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds two %2s.</source>
+        <translation>La ligne %1 contient deux %2.</translation>
+    </message>
+    <message>
+        <source>Column %1 holds two %2s.</source>
+        <translation>La colonne %1 contient deux %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: only comment lines may follow the puzzle line.</source>
+        <translation>Ligne %1 : seules des lignes de commentaire peuvent suivre la ligne de la grille.</translation>
+    </message>
+    <message>
+        <source>Line %1: the puzzle line does not hold a puzzle.</source>
+        <translation>Ligne %1 : la ligne de la grille ne contient pas de grille.</translation>
+    </message>
+    <message>
+        <source>Line %1: the board is set a second time.</source>
+        <translation>Ligne %1 : le plateau est validé une seconde fois.</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is not an entry; an entry reads like &apos;entry r4c7 3&apos; (row, column and digit from 1 to 9).</source>
+        <translation>Ligne %1 : &apos;%2&apos; n&apos;est pas une saisie ; une saisie s&apos;écrit comme &apos;entry r4c7 3&apos; (ligne, colonne et chiffre de 1 à 9).</translation>
+    </message>
+    <message>
+        <source>Line %1: row %2, column %3 is filled twice.</source>
+        <translation>Ligne %1 : ligne %2, colonne %3 est remplie deux fois.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is already struck at row %3, column %4.</source>
+        <translation>Ligne %1 : le %2 est déjà rayé en ligne %3, colonne %4.</translation>
+    </message>
+    <message>
+        <source>The text holds no puzzle line.</source>
+        <translation>Le texte ne contient pas de ligne de grille.</translation>
+    </message>
+    <message>
+        <source>Line %1: the puzzle line does not match the entries below it.</source>
+        <translation>Ligne %1 : la ligne de la grille ne correspond pas aux saisies qui suivent.</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 64 KiB; a puzzle is far smaller.</source>
+        <translation>Le fichier dépasse 64 Kio ; une grille est bien plus petite.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Impossible de lire le fichier : %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,555 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>Information</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Errore imprevisto</translation>
+    </message>
+</context>
+<context>
+    <name>TEmaillabel</name>
+    <message>
+        <source>Error: Please Specify a Recipients Email Address</source>
+        <translation>Errore: indicare l&apos;indirizzo e-mail del destinatario</translation>
+    </message>
+</context>
+<context>
+    <name>TfDlgAbout</name>
+    <message>
+        <source>About Vintrel</source>
+        <translation>Informazioni su Vintrel</translation>
+    </message>
+    <message>
+        <source>Vintrel (Ver 1.1.2)
+  
+Designed and written by its author
+  
+Hope you find it is useful
+  
+Drop me a line with any comments please</source>
+        <translation>Vintrel (versione 1.1.2)
+  
+Progettato e scritto dal suo autore
+  
+Spero che vi sia utile
+  
+Scrivetemi per qualsiasi commento</translation>
+    </message>
+    <message>
+        <source>Email me...</source>
+        <translation>Scrivetemi...</translation>
+    </message>
+    <message>
+        <source>Details on Vintrel Software</source>
+        <translation>Sul programma Vintrel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfDlgHelp</name>
+    <message>
+        <source>Vintrel Help</source>
+        <translation>Guida di Vintrel</translation>
+    </message>
+    <message>
+        <source>Working through a printed Sudoku</source>
+        <translation>Risolvere un Sudoku stampato</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copy the printed puzzle into the left-hand grid: set its digit in the number box and click the square. When the whole printed puzzle is in, press &lt;b&gt;Set Sudoku&lt;/b&gt;; digits entered after it are shown in red.&lt;/p&gt;&lt;p&gt;The right-hand grid keeps, for every square, the digits still possible there. Every entry strikes its digit from its block, column and row.&lt;/p&gt;&lt;p&gt;A square drawn in &lt;b&gt;red&lt;/b&gt; is forced: a large red digit is the only one left there, and red bold digits mark the only place in a block, column or row for one of them. Rest the pointer on a red square to read why.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt; takes back the last entry and stops at the printed puzzle. &lt;b&gt;Clear Sudoku&lt;/b&gt; starts again. The board is kept when the program closes and comes back at the next start.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Copiate il Sudoku stampato nella griglia di sinistra: impostate la cifra nella casella del numero e fate clic sulla casella. Quando tutto il Sudoku stampato è inserito, premete &lt;b&gt;Fissa&lt;/b&gt;; le cifre inserite dopo sono mostrate in rosso.&lt;/p&gt;&lt;p&gt;La griglia di destra tiene, per ogni casella, le cifre ancora possibili. Ogni inserimento cancella la sua cifra dal suo blocco, dalla sua colonna e dalla sua riga.&lt;/p&gt;&lt;p&gt;Una casella disegnata in &lt;b&gt;rosso&lt;/b&gt; è obbligata: una grande cifra rossa è l&apos;unica rimasta, e le cifre rosse in grassetto indicano l&apos;unico posto per una di esse in un blocco, in una colonna o in una riga. Posate il puntatore su una casella rossa per leggerne il motivo.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Annulla&lt;/b&gt; toglie l&apos;ultimo inserimento e si ferma al Sudoku stampato. &lt;b&gt;Cancella&lt;/b&gt; ricomincia da capo. La griglia viene conservata alla chiusura del programma e ritorna all&apos;avvio successivo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys and menu commands</source>
+        <translation>Tasti e comandi del menu</translation>
+    </message>
+    <message>
+        <source>Right-click either grid for the menu. The keys work anywhere in the window.</source>
+        <translation>Fate clic destro su una delle griglie per il menu. I tasti funzionano ovunque nella finestra.</translation>
+    </message>
+    <message>
+        <source>Alt+U, Alt+S, Alt+C, Alt+A</source>
+        <translation>Alt+A, Alt+F, Alt+C, Alt+I</translation>
+    </message>
+    <message>
+        <source>Undo, Set Sudoku, Clear Sudoku, About</source>
+        <translation>Annulla, Fissa, Cancella, Info</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y</source>
+        <translation>Ctrl+Maiusc+Z, Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Redo: enters again what Undo took back</source>
+        <translation>Ripeti: reinserisce ciò che Annulla ha tolto</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Canc</translation>
+    </message>
+    <message>
+        <source>Take Back This Entry: removes one entry, givens too, as if it had never been made</source>
+        <translation>Togli questo inserimento: elimina un inserimento, anche un dato iniziale, come se non fosse mai stato fatto</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle: the printed puzzle as one line of 81 characters</source>
+        <translation>Copia Sudoku: il Sudoku stampato come una riga di 81 caratteri</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Maiusc+C</translation>
+    </message>
+    <message>
+        <source>Copy Board: every digit of the main grid</source>
+        <translation>Copia griglia: ogni cifra della griglia principale</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle: a puzzle from the clipboard, entered and set</source>
+        <translation>Incolla Sudoku: un Sudoku dagli appunti, inserito e fissato</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Open...: a puzzle or a saved board; you can also drop one on the window</source>
+        <translation>Apri...: un Sudoku o una griglia salvata; potete anche trascinarlo sulla finestra</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...: the whole board, to open again later</source>
+        <translation>Salva come...: tutta la griglia, da riaprire più tardi</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Check Board: whether the puzzle has one solution and your entries fit it, without telling the solution</source>
+        <translation>Controlla griglia: se il Sudoku ha una sola soluzione e i vostri inserimenti vi corrispondono, senza rivelare la soluzione</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Help: this window</source>
+        <translation>Guida: questa finestra</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Into the main grid and back to the number box</source>
+        <translation>Nella griglia principale e di nuovo alla casella del numero</translation>
+    </message>
+    <message>
+        <source>The keyboard in the main grid</source>
+        <translation>La tastiera nella griglia principale</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After F6 a frame marks one square. The arrow keys move it, Home and End go to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter enters the number box&apos;s digit, Delete or Backspace takes the framed entry back, Escape goes back to the number box.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dopo F6 una cornice indica una casella. I tasti freccia la spostano, Home e Fine vanno agli estremi della riga. Una cifra da 1 a 9 viene inserita nella cornice, Spazio o Invio inserisce la cifra della casella del numero, Canc o Backspace toglie l&apos;inserimento incorniciato, Esc torna alla casella del numero.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TfSudoku</name>
+    <message>
+        <source>Vintrel</source>
+        <translation>Vintrel</translation>
+    </message>
+    <message>
+        <source>Main Sudoku Panel</source>
+        <translation>Pannello principale</translation>
+    </message>
+    <message>
+        <source>Vintrel Panel</source>
+        <translation>Pannello Vintrel</translation>
+    </message>
+    <message>
+        <source>Number to be entered:</source>
+        <translation>Cifra da inserire:</translation>
+    </message>
+    <message>
+        <source>Number to be entered</source>
+        <translation>Cifra da inserire</translation>
+    </message>
+    <message>
+        <source>Set the number to be entered and click a square.</source>
+        <translation>Scegliete la cifra e fate clic su una casella.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Clears the last number entered.
+Allows you to go back to the
+start of the Sudoku Grid </source>
+        <translation>Cancella l&apos;ultimo numero inserito.
+Permette di tornare fino
+all&apos;inizio della griglia del Sudoku </translation>
+    </message>
+    <message>
+        <source>&amp;Set Sudoku</source>
+        <translation>&amp;Fissa</translation>
+    </message>
+    <message>
+        <source>Click here when you have
+entered the printed Sudoku</source>
+        <translation>Fate clic qui quando avete
+inserito il Sudoku stampato</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sudoku</source>
+        <translation>&amp;Cancella</translation>
+    </message>
+    <message>
+        <source>Clears the complete Sudoku</source>
+        <translation>Cancella tutto il Sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>Display the About dialog box</source>
+        <translation>Mostra la finestra Informazioni</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Take Back This Entry</source>
+        <translation>Togli questo inserimento</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle</source>
+        <translation>Copia Sudoku</translation>
+    </message>
+    <message>
+        <source>Copy Board</source>
+        <translation>Copia griglia</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Incolla Sudoku</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Apri...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salva come...</translation>
+    </message>
+    <message>
+        <source>Check Board</source>
+        <translation>Controlla griglia</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Main Grid</source>
+        <translation>Griglia principale</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: </source>
+        <translation>Riga %1, colonna %2: </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>You have reached the &apos;Sudoku Grid&apos;, use [Clear Sudoku] to start again.</source>
+        <translation>Siete arrivati alla «griglia del Sudoku»; usate [Cancella] per ricominciare.</translation>
+    </message>
+    <message>
+        <source>Replace the board with the pasted puzzle?</source>
+        <translation>Sostituire la griglia con il Sudoku incollato?</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles (*.sdk *.txt);;All files (*)</source>
+        <translation>Sudoku (*.sdk *.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no puzzle: %2</source>
+        <translation>%1 non contiene alcun Sudoku: %2</translation>
+    </message>
+    <message>
+        <source>Replace the board with the opened puzzle?</source>
+        <translation>Sostituire la griglia con il Sudoku aperto?</translation>
+    </message>
+    <message>
+        <source>The board cannot be saved as %1: %2</source>
+        <translation>Impossibile salvare la griglia come %1: %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva come</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit was probably copied wrong.</source>
+        <translation>Questo Sudoku non ha soluzione: probabilmente una cifra è stata copiata male.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>Questo Sudoku ha più di una soluzione: forse manca un dato iniziale.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 holds %3, which does not fit this puzzle.</source>
+        <translation>Riga %1, colonna %2 contiene %3, che non va bene per questo Sudoku.</translation>
+    </message>
+    <message>
+        <source>Solved: every square fits.</source>
+        <translation>Risolto: ogni casella va bene.</translation>
+    </message>
+    <message>
+        <source>All %1 entries fit this puzzle; %2 squares to go.</source>
+        <translation>Tutti i %1 inserimenti vanno bene per questo Sudoku; mancano %2 caselle.</translation>
+    </message>
+    <message>
+        <source>Undo to It</source>
+        <translation>Annulla fino a lì</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The board cannot be kept for the next start: %1</source>
+        <translation>Impossibile conservare la griglia per il prossimo avvio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>board</name>
+    <message>
+        <source>No digit can go here: one of the entries so far is wrong.</source>
+        <translation>Qui non può andare nessuna cifra: uno degli inserimenti fatti è sbagliato.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top-left block.</source>
+        <translation>L&apos;unico posto per il %1 nel blocco in alto a sinistra.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top block.</source>
+        <translation>L&apos;unico posto per il %1 nel blocco in alto.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top-right block.</source>
+        <translation>L&apos;unico posto per il %1 nel blocco in alto a destra.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the left block.</source>
+        <translation>L&apos;unico posto per il %1 nel blocco a sinistra.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the centre block.</source>
+        <translation>L&apos;unico posto per il %1 nel blocco centrale.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the right block.</source>
+        <translation>L&apos;unico posto per il %1 nel blocco a destra.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom-left block.</source>
+        <translation>L&apos;unico posto per il %1 nel blocco in basso a sinistra.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom block.</source>
+        <translation>L&apos;unico posto per il %1 nel blocco in basso.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom-right block.</source>
+        <translation>L&apos;unico posto per il %1 nel blocco in basso a destra.</translation>
+    </message>
+    <message>
+        <source>Only %1 can go here.</source>
+        <translation>Qui può andare solo il %1.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in row %2.</source>
+        <translation>L&apos;unico posto per il %1 nella riga %2.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in column %2.</source>
+        <translation>L&apos;unico posto per il %1 nella colonna %2.</translation>
+    </message>
+    <message>
+        <source>The top-left block holds two %1s.</source>
+        <translation>Il blocco in alto a sinistra contiene due %1.</translation>
+    </message>
+    <message>
+        <source>The top block holds two %1s.</source>
+        <translation>Il blocco in alto contiene due %1.</translation>
+    </message>
+    <message>
+        <source>The top-right block holds two %1s.</source>
+        <translation>Il blocco in alto a destra contiene due %1.</translation>
+    </message>
+    <message>
+        <source>The left block holds two %1s.</source>
+        <translation>Il blocco a sinistra contiene due %1.</translation>
+    </message>
+    <message>
+        <source>The centre block holds two %1s.</source>
+        <translation>Il blocco centrale contiene due %1.</translation>
+    </message>
+    <message>
+        <source>The right block holds two %1s.</source>
+        <translation>Il blocco a destra contiene due %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-left block holds two %1s.</source>
+        <translation>Il blocco in basso a sinistra contiene due %1.</translation>
+    </message>
+    <message>
+        <source>The bottom block holds two %1s.</source>
+        <translation>Il blocco in basso contiene due %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-right block holds two %1s.</source>
+        <translation>Il blocco in basso a destra contiene due %1.</translation>
+    </message>
+    <message>
+        <source>The text is longer than 64 KiB; a puzzle is far shorter.</source>
+        <translation>Il testo supera i 64 KiB; un Sudoku è molto più corto.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &apos;%3&apos; is neither a digit nor an empty square.</source>
+        <translation>Riga %1, colonna %2: &apos;%3&apos; non è né una cifra né una casella vuota.</translation>
+    </message>
+    <message>
+        <source>The text holds 1 square; a puzzle has 81.</source>
+        <translation>Il testo contiene 1 casella; un Sudoku ne ha 81.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 squares; a puzzle has 81.</source>
+        <translation>Il testo contiene %1 caselle; un Sudoku ne ha 81.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds two %2s.</source>
+        <translation>La riga %1 contiene due %2.</translation>
+    </message>
+    <message>
+        <source>Column %1 holds two %2s.</source>
+        <translation>La colonna %1 contiene due %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: only comment lines may follow the puzzle line.</source>
+        <translation>Riga %1: dopo la riga del Sudoku possono seguire solo commenti.</translation>
+    </message>
+    <message>
+        <source>Line %1: the puzzle line does not hold a puzzle.</source>
+        <translation>Riga %1: la riga del Sudoku non contiene un Sudoku.</translation>
+    </message>
+    <message>
+        <source>Line %1: the board is set a second time.</source>
+        <translation>Riga %1: la griglia viene fissata una seconda volta.</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is not an entry; an entry reads like &apos;entry r4c7 3&apos; (row, column and digit from 1 to 9).</source>
+        <translation>Riga %1: &apos;%2&apos; non è un inserimento; un inserimento si scrive come &apos;entry r4c7 3&apos; (riga, colonna e cifra da 1 a 9).</translation>
+    </message>
+    <message>
+        <source>Line %1: row %2, column %3 is filled twice.</source>
+        <translation>Riga %1: riga %2, colonna %3 è riempita due volte.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is already struck at row %3, column %4.</source>
+        <translation>Riga %1: il %2 è già cancellato in riga %3, colonna %4.</translation>
+    </message>
+    <message>
+        <source>The text holds no puzzle line.</source>
+        <translation>Il testo non contiene alcuna riga di Sudoku.</translation>
+    </message>
+    <message>
+        <source>Line %1: the puzzle line does not match the entries below it.</source>
+        <translation>Riga %1: la riga del Sudoku non corrisponde agli inserimenti sottostanti.</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>È una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 64 KiB; a puzzle is far smaller.</source>
+        <translation>Il file supera i 64 KiB; un Sudoku è molto più piccolo.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Impossibile leggere il file: %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,555 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Onverwachte fout</translation>
+    </message>
+</context>
+<context>
+    <name>TEmaillabel</name>
+    <message>
+        <source>Error: Please Specify a Recipients Email Address</source>
+        <translation>Fout: geef het e-mailadres van een ontvanger op</translation>
+    </message>
+</context>
+<context>
+    <name>TfDlgAbout</name>
+    <message>
+        <source>About Vintrel</source>
+        <translation>Over Vintrel</translation>
+    </message>
+    <message>
+        <source>Vintrel (Ver 1.1.2)
+  
+Designed and written by its author
+  
+Hope you find it is useful
+  
+Drop me a line with any comments please</source>
+        <translation>Vintrel (versie 1.1.2)
+  
+Ontworpen en geschreven door de auteur
+  
+Hopelijk hebt u er iets aan
+  
+Stuur me gerust uw opmerkingen</translation>
+    </message>
+    <message>
+        <source>Email me...</source>
+        <translation>Mail me...</translation>
+    </message>
+    <message>
+        <source>Details on Vintrel Software</source>
+        <translation>Over de software Vintrel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfDlgHelp</name>
+    <message>
+        <source>Vintrel Help</source>
+        <translation>Vintrel-hulp</translation>
+    </message>
+    <message>
+        <source>Working through a printed Sudoku</source>
+        <translation>Een gedrukte Sudoku oplossen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Copy the printed puzzle into the left-hand grid: set its digit in the number box and click the square. When the whole printed puzzle is in, press &lt;b&gt;Set Sudoku&lt;/b&gt;; digits entered after it are shown in red.&lt;/p&gt;&lt;p&gt;The right-hand grid keeps, for every square, the digits still possible there. Every entry strikes its digit from its block, column and row.&lt;/p&gt;&lt;p&gt;A square drawn in &lt;b&gt;red&lt;/b&gt; is forced: a large red digit is the only one left there, and red bold digits mark the only place in a block, column or row for one of them. Rest the pointer on a red square to read why.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Undo&lt;/b&gt; takes back the last entry and stops at the printed puzzle. &lt;b&gt;Clear Sudoku&lt;/b&gt; starts again. The board is kept when the program closes and comes back at the next start.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Neem de gedrukte puzzel over in het linkerrooster: zet het cijfer in het cijfervak en klik op het vakje. Staat de hele gedrukte puzzel erin, druk dan op &lt;b&gt;Vastzetten&lt;/b&gt;; cijfers die daarna worden ingevuld zijn rood.&lt;/p&gt;&lt;p&gt;Het rechterrooster houdt voor elk vakje de cijfers bij die daar nog mogelijk zijn. Elk ingevuld cijfer wordt geschrapt uit zijn blok, kolom en rij.&lt;/p&gt;&lt;p&gt;Een &lt;b&gt;rood&lt;/b&gt; getekend vakje is afgedwongen: een groot rood cijfer is het enige dat er over is, en rode vette cijfers wijzen de enige plaats aan voor een van hen in een blok, kolom of rij. Houd de aanwijzer op een rood vakje om te lezen waarom.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Terug&lt;/b&gt; neemt het laatste cijfer terug en stopt bij de gedrukte puzzel. &lt;b&gt;Wissen&lt;/b&gt; begint opnieuw. Het bord wordt bewaard als het programma sluit en komt terug bij de volgende start.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keys and menu commands</source>
+        <translation>Toetsen en menuopdrachten</translation>
+    </message>
+    <message>
+        <source>Right-click either grid for the menu. The keys work anywhere in the window.</source>
+        <translation>Klik met de rechterknop op een van de roosters voor het menu. De toetsen werken overal in het venster.</translation>
+    </message>
+    <message>
+        <source>Alt+U, Alt+S, Alt+C, Alt+A</source>
+        <translation>Alt+T, Alt+V, Alt+W, Alt+O</translation>
+    </message>
+    <message>
+        <source>Undo, Set Sudoku, Clear Sudoku, About</source>
+        <translation>Terug, Vastzetten, Wissen, Over</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y</source>
+        <translation>Ctrl+Shift+Z, Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Redo: enters again what Undo took back</source>
+        <translation>Opnieuw: vult weer in wat Terug heeft teruggenomen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Take Back This Entry: removes one entry, givens too, as if it had never been made</source>
+        <translation>Dit cijfer terugnemen: haalt één cijfer weg, ook een gegeven, alsof het nooit was ingevuld</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle: the printed puzzle as one line of 81 characters</source>
+        <translation>Puzzel kopiëren: de gedrukte puzzel als één regel van 81 tekens</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Copy Board: every digit of the main grid</source>
+        <translation>Bord kopiëren: elk cijfer van het hoofdrooster</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle: a puzzle from the clipboard, entered and set</source>
+        <translation>Puzzel plakken: een puzzel van het klembord, ingevuld en vastgezet</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Open...: a puzzle or a saved board; you can also drop one on the window</source>
+        <translation>Openen...: een puzzel of een bewaard bord; u kunt er ook een op het venster neerzetten</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...: the whole board, to open again later</source>
+        <translation>Opslaan als...: het hele bord, om later weer te openen</translation>
+    </message>
+    <message>
+        <source>Ctrl+K</source>
+        <translation>Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Check Board: whether the puzzle has one solution and your entries fit it, without telling the solution</source>
+        <translation>Bord controleren: of de puzzel één oplossing heeft en uw cijfers erbij passen, zonder de oplossing te verraden</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Help: this window</source>
+        <translation>Help: dit venster</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>Into the main grid and back to the number box</source>
+        <translation>Naar het hoofdrooster en terug naar het cijfervak</translation>
+    </message>
+    <message>
+        <source>The keyboard in the main grid</source>
+        <translation>Het toetsenbord in het hoofdrooster</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After F6 a frame marks one square. The arrow keys move it, Home and End go to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter enters the number box&apos;s digit, Delete or Backspace takes the framed entry back, Escape goes back to the number box.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Na F6 markeert een kader één vakje. De pijltoetsen verplaatsen het, Home en End gaan naar de uiteinden van de rij. Een cijfer 1 tot 9 wordt in het kader ingevuld, Spatie of Enter vult het cijfer uit het cijfervak in, Delete of Backspace neemt het omkaderde cijfer terug, Escape gaat terug naar het cijfervak.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TfSudoku</name>
+    <message>
+        <source>Vintrel</source>
+        <translation>Vintrel</translation>
+    </message>
+    <message>
+        <source>Main Sudoku Panel</source>
+        <translation>Hoofdpaneel Sudoku</translation>
+    </message>
+    <message>
+        <source>Vintrel Panel</source>
+        <translation>Vintrel-paneel</translation>
+    </message>
+    <message>
+        <source>Number to be entered:</source>
+        <translation>Cijfer invoeren:</translation>
+    </message>
+    <message>
+        <source>Number to be entered</source>
+        <translation>Cijfer invoeren</translation>
+    </message>
+    <message>
+        <source>Set the number to be entered and click a square.</source>
+        <translation>Kies het cijfer en klik op een vakje.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Terug</translation>
+    </message>
+    <message>
+        <source>Clears the last number entered.
+Allows you to go back to the
+start of the Sudoku Grid </source>
+        <translation>Wist het laatst ingevulde cijfer.
+Zo kunt u teruggaan tot het
+begin van het Sudoku-rooster </translation>
+    </message>
+    <message>
+        <source>&amp;Set Sudoku</source>
+        <translation>&amp;Vastzetten</translation>
+    </message>
+    <message>
+        <source>Click here when you have
+entered the printed Sudoku</source>
+        <translation>Klik hier als u de gedrukte
+Sudoku hebt ingevuld</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Sudoku</source>
+        <translation>&amp;Wissen</translation>
+    </message>
+    <message>
+        <source>Clears the complete Sudoku</source>
+        <translation>Wist de hele Sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>Display the About dialog box</source>
+        <translation>Toont het venster Over</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Take Back This Entry</source>
+        <translation>Dit cijfer terugnemen</translation>
+    </message>
+    <message>
+        <source>Copy Puzzle</source>
+        <translation>Puzzel kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy Board</source>
+        <translation>Bord kopiëren</translation>
+    </message>
+    <message>
+        <source>Paste Puzzle</source>
+        <translation>Puzzel plakken</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Openen...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Opslaan als...</translation>
+    </message>
+    <message>
+        <source>Check Board</source>
+        <translation>Bord controleren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Main Grid</source>
+        <translation>Hoofdrooster</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: </source>
+        <translation>Rij %1, kolom %2: </translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+    </message>
+    <message>
+        <source>You have reached the &apos;Sudoku Grid&apos;, use [Clear Sudoku] to start again.</source>
+        <translation>U bent bij het &apos;Sudoku-rooster&apos; aangekomen; gebruik [Wissen] om opnieuw te beginnen.</translation>
+    </message>
+    <message>
+        <source>Replace the board with the pasted puzzle?</source>
+        <translation>Het bord vervangen door de geplakte puzzel?</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles (*.sdk *.txt);;All files (*)</source>
+        <translation>Sudoku-puzzels (*.sdk *.txt);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no puzzle: %2</source>
+        <translation>%1 bevat geen puzzel: %2</translation>
+    </message>
+    <message>
+        <source>Replace the board with the opened puzzle?</source>
+        <translation>Het bord vervangen door de geopende puzzel?</translation>
+    </message>
+    <message>
+        <source>The board cannot be saved as %1: %2</source>
+        <translation>Het bord kan niet worden opgeslagen als %1: %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>This puzzle has no solution: a digit was probably copied wrong.</source>
+        <translation>Deze puzzel heeft geen oplossing: waarschijnlijk is een cijfer verkeerd overgenomen.</translation>
+    </message>
+    <message>
+        <source>This puzzle has more than one solution: a given may be missing.</source>
+        <translation>Deze puzzel heeft meer dan één oplossing: misschien ontbreekt een gegeven.</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 holds %3, which does not fit this puzzle.</source>
+        <translation>Rij %1, kolom %2 bevat %3, dat niet bij deze puzzel past.</translation>
+    </message>
+    <message>
+        <source>Solved: every square fits.</source>
+        <translation>Opgelost: elk vakje klopt.</translation>
+    </message>
+    <message>
+        <source>All %1 entries fit this puzzle; %2 squares to go.</source>
+        <translation>Alle %1 cijfers passen bij deze puzzel; nog %2 vakjes te gaan.</translation>
+    </message>
+    <message>
+        <source>Undo to It</source>
+        <translation>Terug tot daar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The board cannot be kept for the next start: %1</source>
+        <translation>Het bord kan niet worden bewaard voor de volgende start: %1</translation>
+    </message>
+</context>
+<context>
+    <name>board</name>
+    <message>
+        <source>No digit can go here: one of the entries so far is wrong.</source>
+        <translation>Hier past geen cijfer: een van de ingevulde cijfers is fout.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top-left block.</source>
+        <translation>De enige plaats voor de %1 in het blok linksboven.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top block.</source>
+        <translation>De enige plaats voor de %1 in het blok boven.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the top-right block.</source>
+        <translation>De enige plaats voor de %1 in het blok rechtsboven.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the left block.</source>
+        <translation>De enige plaats voor de %1 in het blok links.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the centre block.</source>
+        <translation>De enige plaats voor de %1 in het blok midden.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the right block.</source>
+        <translation>De enige plaats voor de %1 in het blok rechts.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom-left block.</source>
+        <translation>De enige plaats voor de %1 in het blok linksonder.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom block.</source>
+        <translation>De enige plaats voor de %1 in het blok onder.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in the bottom-right block.</source>
+        <translation>De enige plaats voor de %1 in het blok rechtsonder.</translation>
+    </message>
+    <message>
+        <source>Only %1 can go here.</source>
+        <translation>Hier kan alleen de %1 staan.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in row %2.</source>
+        <translation>De enige plaats voor de %1 in rij %2.</translation>
+    </message>
+    <message>
+        <source>The only place for %1 in column %2.</source>
+        <translation>De enige plaats voor de %1 in kolom %2.</translation>
+    </message>
+    <message>
+        <source>The top-left block holds two %1s.</source>
+        <translation>Het blok linksboven bevat twee keer een %1.</translation>
+    </message>
+    <message>
+        <source>The top block holds two %1s.</source>
+        <translation>Het blok boven bevat twee keer een %1.</translation>
+    </message>
+    <message>
+        <source>The top-right block holds two %1s.</source>
+        <translation>Het blok rechtsboven bevat twee keer een %1.</translation>
+    </message>
+    <message>
+        <source>The left block holds two %1s.</source>
+        <translation>Het blok links bevat twee keer een %1.</translation>
+    </message>
+    <message>
+        <source>The centre block holds two %1s.</source>
+        <translation>Het blok midden bevat twee keer een %1.</translation>
+    </message>
+    <message>
+        <source>The right block holds two %1s.</source>
+        <translation>Het blok rechts bevat twee keer een %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-left block holds two %1s.</source>
+        <translation>Het blok linksonder bevat twee keer een %1.</translation>
+    </message>
+    <message>
+        <source>The bottom block holds two %1s.</source>
+        <translation>Het blok onder bevat twee keer een %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-right block holds two %1s.</source>
+        <translation>Het blok rechtsonder bevat twee keer een %1.</translation>
+    </message>
+    <message>
+        <source>The text is longer than 64 KiB; a puzzle is far shorter.</source>
+        <translation>De tekst is langer dan 64 KiB; een puzzel is veel korter.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &apos;%3&apos; is neither a digit nor an empty square.</source>
+        <translation>Regel %1, kolom %2: &apos;%3&apos; is geen cijfer en geen leeg vakje.</translation>
+    </message>
+    <message>
+        <source>The text holds 1 square; a puzzle has 81.</source>
+        <translation>De tekst bevat 1 vakje; een puzzel heeft er 81.</translation>
+    </message>
+    <message>
+        <source>The text holds %1 squares; a puzzle has 81.</source>
+        <translation>De tekst bevat %1 vakjes; een puzzel heeft er 81.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds two %2s.</source>
+        <translation>Rij %1 bevat twee keer een %2.</translation>
+    </message>
+    <message>
+        <source>Column %1 holds two %2s.</source>
+        <translation>Kolom %1 bevat twee keer een %2.</translation>
+    </message>
+    <message>
+        <source>Line %1: only comment lines may follow the puzzle line.</source>
+        <translation>Regel %1: na de puzzelregel mogen alleen commentaarregels volgen.</translation>
+    </message>
+    <message>
+        <source>Line %1: the puzzle line does not hold a puzzle.</source>
+        <translation>Regel %1: de puzzelregel bevat geen puzzel.</translation>
+    </message>
+    <message>
+        <source>Line %1: the board is set a second time.</source>
+        <translation>Regel %1: het bord wordt een tweede keer vastgezet.</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is not an entry; an entry reads like &apos;entry r4c7 3&apos; (row, column and digit from 1 to 9).</source>
+        <translation>Regel %1: &apos;%2&apos; is geen invoer; een invoer luidt bijvoorbeeld &apos;entry r4c7 3&apos; (rij, kolom en cijfer van 1 tot 9).</translation>
+    </message>
+    <message>
+        <source>Line %1: row %2, column %3 is filled twice.</source>
+        <translation>Regel %1: rij %2, kolom %3 is twee keer ingevuld.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2 is already struck at row %3, column %4.</source>
+        <translation>Regel %1: de %2 is al geschrapt in rij %3, kolom %4.</translation>
+    </message>
+    <message>
+        <source>The text holds no puzzle line.</source>
+        <translation>De tekst bevat geen puzzelregel.</translation>
+    </message>
+    <message>
+        <source>Line %1: the puzzle line does not match the entries below it.</source>
+        <translation>Regel %1: de puzzelregel klopt niet met de cijfers eronder.</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Het is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 64 KiB; a puzzle is far smaller.</source>
+        <translation>Het bestand is groter dan 64 KiB; een puzzel is veel kleiner.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Het bestand kan niet worden gelezen: %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>De map %1 kan niet worden gemaakt.</translation>
+    </message>
+</context>
+</TS>
