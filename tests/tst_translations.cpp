@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The translations: every text translated with its placeholders and accelerators kept, and
+// every caption, hint and button text of the fixed-size windows still whole in each language.
+#include "Translations.h"
+#include "WindowSupport.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+using namespace windowtest;
+
+namespace {
+
+struct Text {
+    QString Context;
+    QString Source;
+    QString Translation;
+    bool Finished;
+};
+
+QList<Text> ReadTs(const QString& Path) {
+    QList<Text> Texts;
+    QFile In(Path);
+    if (!In.open(QIODevice::ReadOnly))
+        return Texts;
+    QXmlStreamReader Xml(&In);
+    QString Context;
+    Text Current;
+    while (!Xml.atEnd()) {
+        Xml.readNext();
+        if (!Xml.isStartElement())
+            continue;
+        if (Xml.name() == QLatin1String("name"))
+            Context = Xml.readElementText();
+        else if (Xml.name() == QLatin1String("source"))
+            Current = {Context, Xml.readElementText(), {}, true};
+        else if (Xml.name() == QLatin1String("translation")) {
+            const QString Type = Xml.attributes().value(QLatin1String("type")).toString();
+            Current.Finished = Type.isEmpty();
+            Current.Translation = Xml.readElementText();
+            Texts.append(Current);
+        }
+    }
+    return Texts;
+}
+
+QStringList Placeholders(const QString& S) {
+    QStringList Found;
+    for (const QRegularExpressionMatch& M :
+         QRegularExpression(QStringLiteral("%[1-9]")).globalMatch(S))
+        Found << M.captured();
+    Found.sort();
+    return Found;
+}
+
+int Accelerators(const QString& S) {
+    return int(S.count(QLatin1Char('&')) - 2 * S.count(QStringLiteral("&&")));
+}
+
+// The room a text needs in a control of the given font, one line, without the accelerator sign.
+int Width(const QFont& Font, const QString& Text) {
+    return QFontMetrics(Font).horizontalAdvance(QString(Text).remove(QLatin1Char('&')));
+}
+
+int WrappedHeight(const QFont& Font, int Width, const QString& Text) {
+    return QFontMetrics(Font)
+        .boundingRect(QRect(0, 0, Width, 10000), Qt::TextWordWrap, Text)
+        .height();
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { StartApplication(); }
+    void cleanup() { InstallTranslations(QLocale(QLocale::English)); }
+    void complete_data();
+    void complete();
+    void fits_data();
+    void fits();
+};
+
+void TestTranslations::complete_data() {
+    QTest::addColumn<QString>("Language");
+    for (const QString& Language : TranslatedLanguages())
+        QTest::newRow(qPrintable(Language)) << Language;
+}
+
+// Every source text is translated; the placeholders and the accelerator sign survive.
+void TestTranslations::complete() {
+    QFETCH(QString, Language);
+    const QList<Text> Texts =
+        ReadTs(QStringLiteral(VINTREL_TRANSLATIONS "/vintrel_%1.ts").arg(Language));
+    QVERIFY(Texts.size() > 100);
+    for (const Text& T : Texts) {
+        const QByteArray Where = (T.Context + ": " + T.Source).toUtf8();
+        QVERIFY2(T.Finished && !T.Translation.isEmpty(), Where);
+        QVERIFY2(Placeholders(T.Source) == Placeholders(T.Translation), Where);
+        QVERIFY2(Accelerators(T.Source) == Accelerators(T.Translation), Where);
+        QVERIFY2(T.Source.count(QLatin1Char('\n')) == T.Translation.count(QLatin1Char('\n')) ||
+                     T.Context == "TfSudoku",
+                 Where);
+    }
+    // The program really loads it.
+    InstallTranslations(QLocale(Language));
+    QVERIFY(QCoreApplication::translate("TfSudoku", "&Undo") != QStringLiteral("&Undo"));
+}
+
+void TestTranslations::fits_data() {
+    complete_data();
+}
+
+// The window's sizes are fixed: under each language no caption, hint or button text is cut.
+void TestTranslations::fits() {
+    QFETCH(QString, Language);
+    InstallTranslations(QLocale(Language));
+    Program P;
+    QVERIFY(QTest::qWaitForWindowExposed(&P.fSudoku));
+    QCOMPARE(P.Find<QPushButton>("bbUndo")->text(),
+             QCoreApplication::translate("TfSudoku", "&Undo"));
+    for (const char* Name : {"bbUndo", "bbSetGrid", "bbReset", "bbAbout"}) {
+        auto* Button = P.Find<QPushButton>(Name);
+        // A button's frame and padding take about five pixels a side.
+        QVERIFY2(Width(Button->font(), Button->text()) <= Button->width() - 10,
+                 qPrintable(QString::fromLatin1(Name) + ": " + Button->text()));
+    }
+    for (const char* Name : {"Label163", "Label164"}) {
+        auto* Label = P.Find<QLabel>(Name);
+        QVERIFY2(Width(Label->font(), Label->text()) <= Label->width(), qPrintable(Label->text()));
+    }
+    // The caption before the number box keeps the design's font and stays clear of the box.
+    auto* Caption = P.Find<QLabel>("Label1");
+    QCOMPARE(Caption->font().pixelSize(), 16);
+    QVERIFY2(Caption->x() + Width(Caption->font(), Caption->text()) < P.Find("SpinEdit1")->x(),
+             qPrintable(Caption->text()));
+    auto* Hint = P.Find<QLabel>("Label82");
+    QVERIFY2(WrappedHeight(Hint->font(), Hint->width(), Hint->text()) <= Hint->height(),
+             qPrintable(Hint->text()));
+
+    TfDlgAbout& About = P.fDlgAbout;
+    auto* Lines = About.findChild<QLabel*>("Label1");
+    QVERIFY2(WrappedHeight(Lines->font(), Lines->width(), Lines->text()) <= Lines->height(),
+             qPrintable(Lines->text()));
+    auto* Ok = About.findChild<QPushButton*>("bbClose");
+    QVERIFY2(Width(Ok->font(), Ok->text()) + 16 + 10 <= Ok->width(), qPrintable(Ok->text()));
+    auto* Link = About.findChild<QLabel*>("Emaillabel1");
+    QVERIFY2(Link->x() + Width(Link->font(), Link->text()) <= About.width() - 5,
+             qPrintable(Link->text()));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
