@@ -49,8 +49,7 @@ std::string PlanCaption(Candidates Possible) {
 
 void Board::SetUp() {
     S.Reasons.fill({});
-    S.RedoCount = 0;
-    S.RedoSetGrid = false;
+    ForgetRedo();
     S.Possible.fill(AllCandidates);
     S.EntryCount = 0;
     S.GridCount = 0;
@@ -64,8 +63,7 @@ void Board::SetUp() {
 bool Board::Enter(Square Where, int Digit) {
     if (Digit < 1 || Digit > 9 || !IsPossible(Where, Digit))
         return false;
-    S.RedoCount = 0;
-    S.RedoSetGrid = false;
+    ForgetRedo();
     S.Entries[S.EntryCount++] = {Where, Digit};
     SetClick(Where.BlockCol, Where.BlockRow, Where.Cell, Digit, S.EntryCount);
     return true;
@@ -154,6 +152,11 @@ void Board::Replay() {
     }
 }
 
+void Board::ForgetRedo() {
+    S.RedoCount = 0;
+    S.RedoSetGrid = false;
+}
+
 bool Board::Redo() {
     if (S.RedoCount == 0)
         return false;
@@ -167,8 +170,7 @@ bool Board::Redo() {
 }
 
 Board::TakeBackOutcome Board::TakeBack(int K) {
-    S.RedoCount = 0;
-    S.RedoSetGrid = false;
+    ForgetRedo();
     if (S.EntryCount == 1) {
         SetUp();
         return TakeBackOutcome::Emptied;

@@ -139,6 +139,7 @@ public:
 private:
     void MarkForcedSquares();
     void Replay();
+    void ForgetRedo();
 
     // The digits that made a square forced when it was marked: its one digit left, and for its
     // grid row, grid column and block the digits it was the only place for.

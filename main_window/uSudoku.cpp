@@ -465,9 +465,8 @@ void TfSudoku::DrawBoard() {
                 Places[I] + (Digits.isEmpty() ? tr("none") : Digits.join(QStringLiteral(", "))));
         }
         QStringList Reasons;
-        if (Plan.Bold || Possible == 0)
-            for (const board::Message& Reason : Engine.Why(Where))
-                Reasons.append(Translated(Reason));
+        for (const board::Message& Reason : Engine.Why(Where))
+            Reasons.append(Translated(Reason));
         const QString Why = Reasons.join(QLatin1Char('\n'));
         if (PlanLabel->toolTip() != Why) {
             PlanLabel->setToolTip(Why);
@@ -515,14 +514,10 @@ void TfSudoku::bbUndoClick() {
         ShowInformation(this, tr("You have reached the 'Sudoku Grid', use [Clear "
                                  "Sudoku] to start again."));
         return;
-    case board::Board::UndoOutcome::Emptied: {
-        // The set-up empties the board; what Undo took back stays for Redo.
-        const board::Board Emptied = Engine;
-        SetUpScreen();
-        Engine = Emptied;
+    case board::Board::UndoOutcome::Emptied:
+        SetUpScreenWith(board::Board(Engine)); // what Undo took back stays for Redo
         Changed();
         return;
-    }
     case board::Board::UndoOutcome::TookBack:
         DrawBoard();
         Changed();
@@ -676,10 +671,15 @@ bool TfSudoku::ConfirmReplace(const QString& Question) {
 
 // The board the user would get by clearing and entering the history anew.
 void TfSudoku::Replace(const board::Board& With) {
-    SetUpScreen();
-    Engine = With;
-    DrawBoard();
+    SetUpScreenWith(With);
     Changed();
+}
+
+// The screen set-up, which empties the board, and then the given board drawn in its place.
+void TfSudoku::SetUpScreenWith(const board::Board& Board) {
+    SetUpScreen();
+    Engine = Board;
+    DrawBoard();
 }
 
 TfSudoku::CheckResult TfSudoku::Check() const {
@@ -724,11 +724,8 @@ void TfSudoku::CheckClick() {
         return;
     // As many presses of Undo as there are entries from the wrong one on.
     for (int Presses = Engine.EntryCount() - Wrong + 1; Presses > 0; --Presses)
-        if (Engine.Undo() == board::Board::UndoOutcome::Emptied) {
-            const board::Board Emptied = Engine;
-            SetUpScreen();
-            Engine = Emptied;
-        }
+        if (Engine.Undo() == board::Board::UndoOutcome::Emptied)
+            SetUpScreenWith(board::Board(Engine));
     DrawBoard();
     Changed();
     NumberBoxReady();

@@ -125,6 +125,9 @@ private:
     void EnterAtFrame();
     bool ConfirmReplace(const QString& Question);
     void Replace(const board::Board& With);
+    // The screen set-up, then Board in the engine's place, drawn. Board must not be the engine
+    // itself, which the set-up empties: pass a copy.
+    void SetUpScreenWith(const board::Board& Board);
     void Changed();
     void DrawActions();
     bool GiveWay(QKeyEvent* Event) const;
