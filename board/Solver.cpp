@@ -1,264 +1,393 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Solver.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
 namespace board {
 namespace {
 
-// Candidates as 9-bit sets, the digits placed per unit as bit sets; naked and hidden singles are
-// propagated before every guess, and every guess is made on a square with the fewest candidates.
+// One bit-board per digit: where the digit can still go, as three words, one per band of three
+// rows. In a band's word, bit 9 * RowInBand + Column stands for a square. A square's digit is
+// decided once the square leaves Unsolved; its bit then stays in its digit's board alone.
+//
+// Inside a band a digit takes one square in each row and one in each block, so which block each
+// row uses is a permutation of the three; the same holds for the bands and the columns of a
+// stack. Every arrangement of segments that no permutation can use is struck, by table: that is
+// locked candidates in both directions, and with it every hidden single shows as a row with one
+// square left. Naked singles are counted over the nine boards bit-parallel.
 
-using Bits = std::uint16_t;
-constexpr Bits All = 0x1FF;
+using Word = std::uint32_t;
+constexpr Word BandBits = 0x7FFFFFF;
+constexpr Word Spread = 0x40201;     // a 9-bit column set copied to the band's three rows
+constexpr Word StackBits = 0x1C0E07; // the first stack's columns in the three column sets
+constexpr Word Unseen = ~Word{0};    // never equal to a board word
 
-// Units in reading order: rows 0..8, columns 9..17, blocks 18..26.
+// Indexed by a row's 9 bits, or by a 3x3 set of segments or columns (bit 3 * Row + Block of a
+// band, or bit 3 * Band + Column of a stack).
 struct Tables {
-    std::array<std::array<std::uint8_t, 9>, 27> Units{};
-    std::array<std::array<std::uint8_t, 3>, SquareCount> UnitsOf{};
-    std::array<std::array<std::uint8_t, 20>, SquareCount> Peers{};
+    std::array<std::uint8_t, 512> Segments{}; // row -> which of its 3 blocks it uses
+    std::array<std::uint16_t, 512> Single{};  // row -> itself when it holds one square, else 0
+    std::array<Word, 512> BandAllow{};        // segment set -> the squares arrangements use
+    std::array<Word, 512> StackAllow{};       // column set -> the columns arrangements use
+    std::array<Word, 27> Keep{};              // square -> what its digit keeps of the band
+    std::array<Word, 27> Column{};            // square -> its column in the band's three rows
 };
 
 constexpr Tables MakeTables() {
     Tables T{};
-    std::array<int, 27> Filled{};
-    for (int I = 0; I < SquareCount; ++I) {
-        const int Row = I / 9;
-        const int Column = I % 9;
-        const int Block = Row / 3 * 3 + Column / 3;
-        const std::array<int, 3> Of{Row, 9 + Column, 18 + Block};
-        for (int K = 0; K < 3; ++K) {
-            T.Units[Of[K]][Filled[Of[K]]++] = static_cast<std::uint8_t>(I);
-            T.UnitsOf[I][K] = static_cast<std::uint8_t>(Of[K]);
-        }
+    for (int Row = 0; Row < 512; ++Row) {
+        T.Segments[Row] = static_cast<std::uint8_t>(((Row & 7) != 0) | ((Row >> 3 & 7) != 0) << 1 |
+                                                    ((Row >> 6 & 7) != 0) << 2);
+        T.Single[Row] = static_cast<std::uint16_t>(Row != 0 && (Row & (Row - 1)) == 0 ? Row : 0);
     }
-    for (int I = 0; I < SquareCount; ++I) {
-        int N = 0;
-        for (int J = 0; J < SquareCount; ++J) {
-            if (J == I)
-                continue;
-            const bool SameRow = J / 9 == I / 9;
-            const bool SameColumn = J % 9 == I % 9;
-            const bool SameBlock = J / 27 == I / 27 && J % 9 / 3 == I % 9 / 3;
-            if (SameRow || SameColumn || SameBlock)
-                T.Peers[I][N++] = static_cast<std::uint8_t>(J);
+    constexpr int Permutations[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                        {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (int Set = 0; Set < 512; ++Set) {
+        int Union = 0;
+        for (const auto& P : Permutations) {
+            const int Used = 1 << P[0] | 1 << (3 + P[1]) | 1 << (6 + P[2]);
+            if ((Set & Used) == Used)
+                Union |= Used;
         }
+        Word Squares = 0;
+        Word Columns = 0;
+        for (int Bit = 0; Bit < 9; ++Bit)
+            if ((Union >> Bit & 1) != 0) {
+                Squares |= Word{7} << (9 * (Bit / 3) + 3 * (Bit % 3));
+                Columns |= Word{1} << (9 * (Bit / 3) + Bit % 3);
+            }
+        T.BandAllow[Set] = Squares;
+        T.StackAllow[Set] = Columns;
+    }
+    for (int K = 0; K < 27; ++K) {
+        const int InRow = K % 9;
+        const Word Row = Word{0x1FF} << (9 * (K / 9));
+        const Word Block = (Word{7} << (InRow / 3 * 3)) * Spread;
+        T.Column[K] = (Word{1} << InRow) * Spread;
+        T.Keep[K] = (BandBits & ~(Row | T.Column[K] | Block)) | Word{1} << K;
     }
     return T;
 }
 constexpr Tables T = MakeTables();
 
-// Candidate counts by table: this target has no population-count instruction.
-constexpr std::array<std::uint8_t, 512> MakeCounts() {
-    std::array<std::uint8_t, 512> Counts{};
-    for (int C = 1; C < 512; ++C)
-        Counts[C] = static_cast<std::uint8_t>(Counts[C & (C - 1)] + 1);
-    return Counts;
-}
-constexpr std::array<std::uint8_t, 512> Counts = MakeCounts();
-
 struct State {
-    std::array<Bits, SquareCount> Cand; // 0 once the square holds a digit
-    std::array<std::uint8_t, SquareCount> Value;
-    std::array<Bits, 27> Placed;
-    int Left;
-    // Squares left with one candidate, to be placed.
-    std::array<std::uint8_t, SquareCount> Queue;
-    int Queued;
+    std::array<Word, 27> Cand;   // [Band * 9 + Digit]
+    std::array<Word, 27> Seen;   // each word as it was last filtered
+    std::array<Word, 9> Columns; // per digit, its three column sets as they were last filtered
+    std::array<Word, 3> Unsolved;
 };
 
-bool Place(State& S, int I, int DigitBit) {
-    const auto Bit = static_cast<Bits>(DigitBit);
-    if ((S.Cand[I] & Bit) == 0)
+constexpr std::size_t At(int Band, int Digit) {
+    return static_cast<std::size_t>(Band * 9 + Digit);
+}
+
+bool Place(State& S, int Digit, int Band, int K) {
+    const Word Bit = Word{1} << K;
+    Word& Own = S.Cand[At(Band, Digit)];
+    if ((Own & Bit) == 0 || (S.Unsolved[static_cast<std::size_t>(Band)] & Bit) == 0)
         return false;
-    S.Cand[I] = 0;
-    S.Value[I] = static_cast<std::uint8_t>(std::countr_zero(Bit) + 1);
-    --S.Left;
-    for (const std::uint8_t U : T.UnitsOf[I])
-        S.Placed[U] |= Bit;
-    for (const std::uint8_t P : T.Peers[I]) {
-        const Bits C = S.Cand[P];
-        if ((C & Bit) == 0)
-            continue;
-        const auto Now = static_cast<Bits>(C & ~Bit);
-        if (Now == 0)
-            return false;
-        S.Cand[P] = Now;
-        if ((Now & (Now - 1)) == 0)
-            S.Queue[S.Queued++] = P;
-    }
+    const Word Kept = Own & T.Keep[static_cast<std::size_t>(K)];
+    S.Unsolved[static_cast<std::size_t>(Band)] &= ~Bit;
+    for (int D = 0; D < 9; ++D)
+        S.Cand[At(Band, D)] &= ~Bit;
+    const Word Column = ~T.Column[static_cast<std::size_t>(K)];
+    S.Cand[At(0, Digit)] &= Column;
+    S.Cand[At(1, Digit)] &= Column;
+    S.Cand[At(2, Digit)] &= Column;
+    Own = Kept;
     return true;
 }
 
-// Takes digits out of a square; false when none is left.
-bool Remove(State& S, int I, Bits Digits) {
-    const Bits C = S.Cand[I];
-    if ((C & Digits) == 0)
-        return true;
-    const auto Now = static_cast<Bits>(C & ~Digits);
-    if (Now == 0)
-        return false;
-    S.Cand[I] = Now;
-    if ((Now & (Now - 1)) == 0)
-        S.Queue[S.Queued++] = static_cast<std::uint8_t>(I);
-    return true;
+// The rows of a word that hold one square.
+Word Singles(Word X) {
+    return T.Single[X & 0x1FF] | Word{T.Single[X >> 9 & 0x1FF]} << 9 |
+           Word{T.Single[X >> 18]} << 18;
 }
 
-// Locked candidates: a digit that a block holds only in one of its rows (or columns) goes from
-// the rest of that row, and a digit that a row holds only inside one block goes from the rest of
-// that block. Sets Changed when a candidate went; false on a contradiction.
-bool LockedCandidates(State& S, bool& Changed) {
-    for (int Block = 0; Block < 9; ++Block) {
-        const int Top = Block / 3 * 3;
-        const int Left = Block % 3 * 3;
-        for (int Across = 0; Across < 2; ++Across) {
-            // Segment K: the block's row Top+K (or column Left+K); Outside: the rest of that line.
-            std::array<Bits, 3> Segment{};
-            std::array<Bits, 3> Outside{};
-            auto Cell = [&](int K, int P) { // P-th square of line K, 0..8 along the line
-                return Across == 0 ? (Top + K) * 9 + P : P * 9 + Left + K;
-            };
-            const int Start = Across == 0 ? Left : Top;
-            for (int K = 0; K < 3; ++K)
-                for (int P = 0; P < 9; ++P) {
-                    const Bits C = S.Cand[Cell(K, P)];
-                    (P >= Start && P < Start + 3 ? Segment[K] : Outside[K]) |= C;
-                }
-            for (int K = 0; K < 3; ++K) {
-                const Bits Others = Segment[(K + 1) % 3] | Segment[(K + 2) % 3];
-                const auto Pointing = static_cast<Bits>(Segment[K] & ~Others & Outside[K]);
-                const auto Claiming = static_cast<Bits>(Segment[K] & ~Outside[K] & Others);
-                if (Pointing != 0) {
-                    Changed = true;
-                    for (int P = 0; P < 9; ++P)
-                        if ((P < Start || P >= Start + 3) && !Remove(S, Cell(K, P), Pointing))
-                            return false;
-                }
-                if (Claiming != 0) {
-                    Changed = true;
-                    for (int J = 1; J < 3; ++J)
-                        for (int P = Start; P < Start + 3; ++P)
-                            if (!Remove(S, Cell((K + J) % 3, P), Claiming))
-                                return false;
-                }
-            }
+// Strikes what no arrangement of one digit can use, band by band and stack by stack, until
+// nothing more goes. Gives the bands that changed, one bit each, or -1 when the digit has no
+// arrangement left.
+int Filter(State& S, int Digit) {
+    int Bands = 0;
+    for (;;) {
+        bool Changed = false;
+        for (int B = 0; B < 3; ++B) {
+            Word& X = S.Cand[At(B, Digit)];
+            Word& Seen = S.Seen[At(B, Digit)];
+            if (X == Seen)
+                continue;
+            const int Set =
+                T.Segments[X & 0x1FF] | T.Segments[X >> 9 & 0x1FF] << 3 | T.Segments[X >> 18] << 6;
+            const Word Allow = T.BandAllow[static_cast<std::size_t>(Set)];
+            if (Allow == 0)
+                return -1;
+            X = Seen = X & Allow;
+            Bands |= 1 << B;
+            Changed = true;
         }
+        if (!Changed)
+            return Bands;
+        // Each band's column set, as the rows of one word; a stack's three columns in the three
+        // bands then gather into the same 9-bit shape as a band's segments.
+        auto ColumnsOf = [](Word X) { return (X | X >> 9 | X >> 18) & 0x1FF; };
+        const Word Columns = ColumnsOf(S.Cand[At(0, Digit)]) |
+                             ColumnsOf(S.Cand[At(1, Digit)]) << 9 |
+                             ColumnsOf(S.Cand[At(2, Digit)]) << 18;
+        Word& Known = S.Columns[static_cast<std::size_t>(Digit)];
+        if (Columns == Known)
+            return Bands;
+        Word Allowed = 0;
+        for (int Stack = 0; Stack < 3; ++Stack) {
+            const Word X = Columns >> (3 * Stack) & StackBits;
+            const Word Allow = T.StackAllow[(X | X >> 6 | X >> 12) & 0x1FF];
+            if (Allow == 0)
+                return -1;
+            Allowed |= Allow << (3 * Stack);
+        }
+        Known = Columns & Allowed;
+        if (Known == Columns)
+            return Bands;
+        for (int B = 0; B < 3; ++B)
+            S.Cand[At(B, Digit)] &= (Known >> (9 * B) & 0x1FF) * Spread;
     }
-    return true;
+}
+
+// For each band: the squares with at least one, two and three candidates left.
+struct Tally {
+    std::array<Word, 3> Once{}, Twice{}, Thrice{};
+};
+
+Tally Count(const State& S) {
+    Tally C;
+    for (int B = 0; B < 3; ++B)
+        for (int D = 0; D < 9; ++D) {
+            const Word X = S.Cand[At(B, D)];
+            C.Thrice[B] |= C.Twice[B] & X;
+            C.Twice[B] |= C.Once[B] & X;
+            C.Once[B] |= X;
+        }
+    return C;
+}
+
+int DigitAt(const State& S, int Band, Word Bit) {
+    for (int D = 0; D < 9; ++D)
+        if ((S.Cand[At(Band, D)] & Bit) != 0)
+            return D;
+    return -1;
 }
 
 bool Propagate(State& S) {
     for (;;) {
-        while (S.Queued > 0) {
-            const int I = S.Queue[--S.Queued];
-            if (S.Value[I] != 0)
-                continue;
-            if (!Place(S, I, S.Cand[I]))
-                return false;
-        }
-        if (S.Left == 0)
-            return true;
-        bool Placed = false;
-        for (int U = 0; U < 27; ++U) {
-            if (S.Placed[U] == All)
-                continue;
-            Bits Once = 0;
-            Bits Twice = 0;
-            for (const std::uint8_t I : T.Units[U]) {
-                Twice |= Once & S.Cand[I];
-                Once |= S.Cand[I];
-            }
-            if ((Once | S.Placed[U]) != All)
-                return false; // a digit with no place left in this unit
-            const auto Only = static_cast<Bits>(Once & ~Twice);
-            if (Only == 0)
-                continue;
-            for (const std::uint8_t I : T.Units[U]) {
-                const auto Here = static_cast<Bits>(S.Cand[I] & Only);
-                if (Here == 0)
+        // Locked candidates and hidden singles, digit by digit, until nothing changes.
+        for (bool Again = true; Again;) {
+            Again = false;
+            for (int D = 0; D < 9; ++D) {
+                if (S.Cand[At(0, D)] == S.Seen[At(0, D)] && S.Cand[At(1, D)] == S.Seen[At(1, D)] &&
+                    S.Cand[At(2, D)] == S.Seen[At(2, D)])
                     continue;
-                if ((Here & (Here - 1)) != 0)
-                    return false; // the only place for two digits
-                if (!Place(S, I, Here))
+                const int Bands = Filter(S, D);
+                if (Bands < 0)
                     return false;
+                // Hidden singles: rows of the bands that changed with one square left.
+                for (int B = 0; B < 3; ++B) {
+                    if ((Bands >> B & 1) == 0)
+                        continue;
+                    Word New = Singles(S.Cand[At(B, D)]) & S.Unsolved[static_cast<std::size_t>(B)];
+                    for (; New != 0; New &= New - 1) {
+                        if (!Place(S, D, B, std::countr_zero(New)))
+                            return false;
+                        Again = true;
+                    }
+                }
+            }
+        }
+        // Naked singles.
+        bool Placed = false;
+        for (int B = 0; B < 3; ++B) {
+            const Word Open = S.Unsolved[static_cast<std::size_t>(B)];
+            if (Open == 0)
+                continue;
+            Word Once = 0;
+            Word Twice = 0;
+            for (int D = 0; D < 9; ++D) {
+                const Word X = S.Cand[At(B, D)];
+                Twice |= Once & X;
+                Once |= X;
+            }
+            if ((Open & ~Once) != 0)
+                return false; // a square with no digit left
+            for (Word New = Once & ~Twice & Open; New != 0; New &= New - 1) {
+                const int K = std::countr_zero(New);
+                const int D = DigitAt(S, B, Word{1} << K);
+                if (D < 0 || !Place(S, D, B, K))
+                    return false; // an earlier single took its last digit
                 Placed = true;
             }
         }
-        if (Placed || S.Queued != 0)
-            continue;
-        bool Changed = false;
-        if (!LockedCandidates(S, Changed))
-            return false;
-        if (!Changed)
+        if (!Placed)
             return true;
     }
 }
 
-void Search(State& S, Solution& Out) {
-    if (!Propagate(S))
-        return;
-    if (S.Left == 0) {
-        if (Out.Count++ == 0)
-            for (int I = 0; I < SquareCount; ++I)
-                Out.Solved[static_cast<std::size_t>(I)] = S.Value[static_cast<std::size_t>(I)];
-        return;
-    }
-    // Ties go to the last such square in reading order.
-    int Best = -1;
-    int Fewest = 10;
-    for (int I = SquareCount - 1; I >= 0 && Fewest > 2; --I)
-        if (S.Cand[I] != 0) {
-            const int N = Counts[S.Cand[I]];
-            if (N < Fewest) {
-                Fewest = N;
-                Best = I;
+struct Guess {
+    int Digit, Band, K;
+};
+
+// How far a digit placed at square K of band Band reaches: the open squares of its row, column
+// and block.
+int Reach(const State& S, int Band, int K) {
+    const Word Column = T.Column[static_cast<std::size_t>(K)];
+    const Word Block = (Word{7} << (K % 9 / 3 * 3)) * Spread;
+    const Word Row = Word{0x1FF} << (K / 9 * 9);
+    return std::popcount(S.Unsolved[static_cast<std::size_t>(Band)] & (Row | Block)) +
+           std::popcount(S.Unsolved[0] & Column) + std::popcount(S.Unsolved[1] & Column) +
+           std::popcount(S.Unsolved[2] & Column);
+}
+
+// The narrowest guess: a square with two digits left, else a digit with two places left in a
+// row, else a square with the fewest digits. Near the root, where a guess splits all the search
+// below it, the square with two digits is the one that reaches furthest; deeper down the first
+// one found does as well for less.
+Guess Choose(const State& S, bool Near) {
+    const Tally C = Count(S);
+    Guess Pair{-1, 0, 0};
+    int Furthest = -1;
+    for (int B = 0; B < 3; ++B)
+        for (Word Pairs = C.Twice[B] & ~C.Thrice[B] & S.Unsolved[B]; Pairs != 0;
+             Pairs &= Pairs - 1) {
+            const int K = std::countr_zero(Pairs);
+            if (!Near)
+                return {DigitAt(S, B, Word{1} << K), B, K};
+            if (const int R = Reach(S, B, K); R > Furthest) {
+                Furthest = R;
+                Pair = {DigitAt(S, B, Word{1} << K), B, K};
             }
         }
-    for (Bits C = S.Cand[Best]; C != 0 && Out.Count < 2; C &= static_cast<Bits>(C - 1)) {
+    if (Pair.Digit >= 0)
+        return Pair;
+    for (int D = 0; D < 9; ++D)
+        for (int B = 0; B < 3; ++B)
+            for (int R = 0; R < 3; ++R) {
+                const Word Row = S.Cand[At(B, D)] >> (9 * R) & 0x1FF & S.Unsolved[B] >> (9 * R);
+                if (Row != 0 && std::popcount(Row) == 2)
+                    return {D, B, 9 * R + std::countr_zero(Row)};
+            }
+    Guess Best{-1, 0, 0};
+    int Fewest = 10;
+    for (int B = 0; B < 3; ++B)
+        for (Word Open = S.Unsolved[B]; Open != 0; Open &= Open - 1) {
+            const int K = std::countr_zero(Open);
+            int N = 0;
+            int First = -1;
+            for (int D = 0; D < 9; ++D)
+                if ((S.Cand[At(B, D)] >> K & 1) != 0 && N++ == 0)
+                    First = D;
+            if (N < Fewest) {
+                Fewest = N;
+                Best = {First, B, K};
+            }
+        }
+    return Best;
+}
+
+void Record(const State& S, Grid& Out) {
+    for (int D = 0; D < 9; ++D)
+        for (int B = 0; B < 3; ++B)
+            for (Word X = S.Cand[At(B, D)]; X != 0; X &= X - 1) {
+                const int K = std::countr_zero(X);
+                Out[static_cast<std::size_t>((B * 3 + K / 9) * 9 + K % 9)] = D + 1;
+            }
+}
+
+// Propagates, then guesses; each guess is tried on a copy and, when it does not settle the count,
+// ruled out here, which propagates again. Depth counts the guesses above this one.
+void Search(State& S, Solution& Out, int Depth = 0) {
+    for (;;) {
+        if (!Propagate(S))
+            return;
+        if ((S.Unsolved[0] | S.Unsolved[1] | S.Unsolved[2]) == 0) {
+            if (Out.Count++ == 0)
+                Record(S, Out.Solved);
+            return;
+        }
+        const Guess G = Choose(S, Depth < 3);
         State Next = S;
-        if (Place(Next, Best, C & -C))
-            Search(Next, Out);
+        if (Place(Next, G.Digit, G.Band, G.K))
+            Search(Next, Out, Depth + 1);
+        if (Out.Count >= 2)
+            return;
+        S.Cand[At(G.Band, G.Digit)] &= ~(Word{1} << G.K);
     }
+}
+
+// The state after placing the givens; false when they break a rule.
+bool Start(const Grid& Givens, State& S) {
+    S.Cand.fill(BandBits);
+    S.Seen.fill(Unseen);
+    S.Columns.fill(Unseen);
+    S.Unsolved.fill(BandBits);
+    for (int I = 0; I < SquareCount; ++I) {
+        const int D = Givens[static_cast<std::size_t>(I)];
+        if (D == 0)
+            continue;
+        if (D < 1 || D > 9 || !Place(S, D - 1, I / 27, I % 27))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 Solution Solve(const Grid& Givens) {
     Solution Out{0, {}};
-    State S{};
-    S.Left = SquareCount;
-    // The givens in bulk: each square's candidates follow from its row, column and block at once.
-    for (int I = 0; I < SquareCount; ++I) {
-        const int D = Givens[static_cast<std::size_t>(I)];
-        if (D == 0)
-            continue;
-        if (D < 1 || D > 9)
-            return Out;
-        const auto Bit = static_cast<Bits>(1U << (D - 1));
-        for (const std::uint8_t U : T.UnitsOf[I]) {
-            if ((S.Placed[U] & Bit) != 0)
-                return Out; // a digit twice in a unit
-            S.Placed[U] |= Bit;
-        }
-        S.Value[I] = static_cast<std::uint8_t>(D);
-        --S.Left;
-    }
-    for (int I = 0; I < SquareCount; ++I) {
-        if (S.Value[I] != 0)
-            continue;
-        Bits Taken = 0;
-        for (const std::uint8_t U : T.UnitsOf[I])
-            Taken |= S.Placed[U];
-        const auto C = static_cast<Bits>(All & ~Taken);
-        if (C == 0)
-            return Out;
-        S.Cand[I] = C;
-        if ((C & (C - 1)) == 0)
-            S.Queue[S.Queued++] = static_cast<std::uint8_t>(I);
-    }
-    Search(S, Out);
+    State S;
+    if (Start(Givens, S))
+        Search(S, Out);
     return Out;
+}
+
+Solution SolveWithout(const Grid& Givens, int Index, int Digit) {
+    Solution Out{0, {}};
+    State S;
+    if (Start(Givens, S)) {
+        S.Cand[At(Index / 27, Digit - 1)] &= ~(Word{1} << Index % 27);
+        Search(S, Out);
+    }
+    return Out;
+}
+
+std::optional<Slip> FindSlip(const Grid& Givens) {
+    std::optional<Slip> Found;
+    int Works = 0;
+    auto Take = [&](int Index, int Digit) {
+        ++Works;
+        Found = Slip{Index, Digit};
+    };
+    for (int I = 0; I < SquareCount && Works < 2; ++I) {
+        const int Printed = Givens[static_cast<std::size_t>(I)];
+        if (Printed == 0)
+            continue;
+        Grid Changed = Givens;
+        Changed[static_cast<std::size_t>(I)] = 0;
+        // One search tells whether any other digit fits here, and when just one solution has
+        // one, which digit it is; only several solutions call for a search per digit.
+        const Solution Other = SolveWithout(Changed, I, Printed);
+        if (Other.Count == 1)
+            Take(I, Other.Solved[static_cast<std::size_t>(I)]);
+        else if (Other.Count == 2)
+            for (int D = 1; D <= 9 && Works < 2; ++D) {
+                if (D == Printed)
+                    continue;
+                Changed[static_cast<std::size_t>(I)] = D;
+                if (Solve(Changed).Count == 1)
+                    Take(I, D);
+            }
+    }
+    if (Works != 1)
+        return std::nullopt;
+    return Found;
 }
 
 } // namespace board

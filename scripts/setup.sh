@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation
-  libbenchmark-dev
+  libbenchmark-dev libqqwing-dev xz-utils
   xvfb xauth x11-utils
   clang-format
   desktop-file-utils appstream

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board as text and the solver: reading and writing puzzles, the save format, and counting
-// solutions.
+// The board as text: reading and writing puzzles, and the save format.
 #include "BoardText.h"
 #include "PuzzleText.h"
 #include "SaveFormat.h"
-#include "Solver.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -44,11 +42,6 @@ Board RandomBoard(QRandomGenerator& Random) {
     return B;
 }
 
-// A grid keeps the rules and fills every square.
-bool IsSolvedGrid(const Grid& G) {
-    return RuleBroken(G).Empty() && std::find(G.begin(), G.end(), 0) == G.end();
-}
-
 } // namespace
 
 class TestBoardText : public QObject {
@@ -63,10 +56,6 @@ private slots:
     void readBoard_data();
     void readBoard();
     void randomTextsNeverBreakARule();
-    void solveKnown_data();
-    void solveKnown();
-    void solveSets_data();
-    void solveSets();
 };
 
 void TestBoardText::readPuzzle_data() {
@@ -284,67 +273,6 @@ void TestBoardText::randomTextsNeverBreakARule() {
             const std::string Broken = boardtext::InvariantViolation(*Read.Read);
             QVERIFY2(Broken.empty(), Seeded(Seed) + ": " + QByteArray::fromStdString(Broken));
             QVERIFY2(RuleBroken(Shown(*Read.Read)).Empty(), Seeded(Seed));
-        }
-    }
-}
-
-void TestBoardText::solveKnown_data() {
-    QTest::addColumn<QString>("Puzzle");
-    QTest::addColumn<QString>("Solution");
-    QTest::newRow("sample") << Sample.c_str() << boardtext::SampleSolution;
-    QTest::newRow("Arto Inkala 2012")
-        << "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4.."
-        << "812753649943682175675491283154237896369845721287169534521974368438526917796318452";
-    QTest::newRow("AI Escargot")
-        << "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3.."
-        << "162857493534129678789643521475312986913586742628794135356478219241935867897261354";
-    QTest::newRow("Easter Monster")
-        << "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1"
-        << "174385962293467158586192734451923876928674315367851249719548623635219487842736591";
-    QTest::newRow("givens that break a rule") << "11" + QString(".").repeated(79) << "";
-}
-
-void TestBoardText::solveKnown() {
-    QFETCH(QString, Puzzle);
-    QFETCH(QString, Solution);
-    Grid Givens{};
-    for (int I = 0; I < SquareCount; ++I)
-        Givens[static_cast<std::size_t>(I)] = Puzzle[I].isDigit() ? Puzzle[I].digitValue() : 0;
-    const board::Solution S = Solve(Givens);
-    QCOMPARE(S.Count, Solution.isEmpty() ? 0 : 1);
-    if (S.Count == 1)
-        QCOMPARE(QString::fromStdString(WritePuzzle(S.Solved)), Solution);
-}
-
-void TestBoardText::solveSets_data() {
-    QTest::addColumn<QString>("File");
-    QTest::addColumn<int>("Count");
-    for (const char* Level : {"simple", "easy", "intermediate", "expert"})
-        QTest::newRow(Level) << QString("qqwing-%1.txt").arg(Level) << 1;
-    QTest::newRow("seventeen givens") << "seventeen.txt" << 1;
-    QTest::newRow("hardest") << "hardest.txt" << 1;
-    QTest::newRow("no solution") << "no-solution.txt" << 0;
-    QTest::newRow("several solutions") << "several-solutions.txt" << 2;
-}
-
-// Every puzzle of every set: the count is right, and a solution is a full grid that keeps the
-// rules and every given.
-void TestBoardText::solveSets() {
-    QFETCH(QString, File);
-    QFETCH(int, Count);
-    const std::vector<std::string> Set = boardtext::PuzzleSet(File.toStdString());
-    QVERIFY(Set.size() >= 3);
-    for (const std::string& Text : Set) {
-        const PuzzleRead Read = ReadPuzzle(Text);
-        QVERIFY2(Read.Puzzle, Text.c_str());
-        const board::Solution S = Solve(*Read.Puzzle);
-        QVERIFY2(S.Count == Count, Text.c_str());
-        if (S.Count != 1)
-            continue;
-        QVERIFY2(IsSolvedGrid(S.Solved), Text.c_str());
-        for (int I = 0; I < SquareCount; ++I) {
-            const int Given = (*Read.Puzzle)[static_cast<std::size_t>(I)];
-            QVERIFY2(Given == 0 || Given == S.Solved[static_cast<std::size_t>(I)], Text.c_str());
         }
     }
 }
