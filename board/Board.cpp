@@ -48,7 +48,6 @@ std::string PlanCaption(Candidates Possible) {
 }
 
 void Board::SetUp() {
-    S.Reasons.fill({});
     ForgetRedo();
     S.Possible.fill(AllCandidates);
     S.EntryCount = 0;
@@ -87,34 +86,21 @@ void Board::SetClick(int BlockCol, int BlockRow, int Cell, int Digit, int EntryI
 // A square is forced when it has one candidate left, or when it is the only place left for some
 // digit in one of its units. Marks are never taken away here: only Undo and the set-up clear them.
 void Board::MarkForcedSquares() {
-    // A mark keeps the reasons of the pass that made it.
-    const std::array<bool, SquareCount> Before = S.Marked;
-    for (int N = 0; N < 27; ++N) {
-        const Unit& U = Units[static_cast<std::size_t>(N)];
-        const int Kind = N < 9 ? 2 : N < 18 ? 1 : 0; // block, column, row
+    for (const Unit& U : Units) {
         Candidates Once = 0;
         Candidates Twice = 0;
         for (const std::uint8_t I : U) {
             Twice |= Once & S.Possible[I];
             Once |= S.Possible[I];
         }
-        const auto OnlyOnce = static_cast<Candidates>(Once & ~Twice);
-        if (OnlyOnce != 0)
+        if (const auto OnlyOnce = static_cast<Candidates>(Once & ~Twice); OnlyOnce != 0)
             for (const std::uint8_t I : U)
-                if (const auto Only = static_cast<Candidates>(S.Possible[I] & OnlyOnce);
-                    Only != 0) {
+                if ((S.Possible[I] & OnlyOnce) != 0)
                     S.Marked[I] = true;
-                    if (!Before[I])
-                        S.Reasons[I].OnlyIn[static_cast<std::size_t>(Kind)] |= Only;
-                }
     }
     for (int I = 0; I < SquareCount; ++I)
-        if (Single(S.Possible[I])) {
-            S.Marked[I] = true;
-            if (!Before[static_cast<std::size_t>(I)])
-                S.Reasons[static_cast<std::size_t>(I)].Single =
-                    S.Possible[static_cast<std::size_t>(I)];
-        }
+        if (Single(S.Possible[static_cast<std::size_t>(I)]))
+            S.Marked[static_cast<std::size_t>(I)] = true;
 }
 
 Board::UndoOutcome Board::Undo() {
@@ -145,7 +131,6 @@ Board::UndoOutcome Board::Undo() {
 void Board::Replay() {
     S.Possible.fill(AllCandidates);
     S.Marked.fill(false);
-    S.Reasons.fill({});
     for (int K = 1; K <= S.EntryCount; ++K) {
         const Entry& E = S.Entries[K - 1];
         SetClick(E.Where.BlockCol, E.Where.BlockRow, E.Where.Cell, E.Digit, K);
@@ -185,6 +170,18 @@ Board::TakeBackOutcome Board::TakeBack(int K) {
     return TakeBackOutcome::TookBack;
 }
 
+bool Board::ChangeEntry(int K, int Digit) {
+    Entry& E = S.Entries[K - 1];
+    if (E.Digit == Digit)
+        return true;
+    if (!Clash(E.Where, Digit, K).Empty())
+        return false;
+    ForgetRedo();
+    E.Digit = Digit;
+    Replay();
+    return true;
+}
+
 int Board::EntryOf(Square Where) const {
     for (int K = 1; K <= S.EntryCount; ++K)
         if (S.Entries[K - 1].Where == Where)
@@ -192,46 +189,101 @@ int Board::EntryOf(Square Where) const {
     return 0;
 }
 
+namespace {
+
+// One sentence a block, so that a translation can agree with the block's name.
+constexpr std::array<const char*, 9> OnlyInBlock{
+    VINTREL_TEXT("board", "The only place for %1 in the top-left block."),
+    VINTREL_TEXT("board", "The only place for %1 in the top block."),
+    VINTREL_TEXT("board", "The only place for %1 in the top-right block."),
+    VINTREL_TEXT("board", "The only place for %1 in the left block."),
+    VINTREL_TEXT("board", "The only place for %1 in the centre block."),
+    VINTREL_TEXT("board", "The only place for %1 in the right block."),
+    VINTREL_TEXT("board", "The only place for %1 in the bottom-left block."),
+    VINTREL_TEXT("board", "The only place for %1 in the bottom block."),
+    VINTREL_TEXT("board", "The only place for %1 in the bottom-right block.")};
+
+constexpr std::array<const char*, 9> BlockHolds{
+    VINTREL_TEXT("board", "The top-left block already holds %1."),
+    VINTREL_TEXT("board", "The top block already holds %1."),
+    VINTREL_TEXT("board", "The top-right block already holds %1."),
+    VINTREL_TEXT("board", "The left block already holds %1."),
+    VINTREL_TEXT("board", "The centre block already holds %1."),
+    VINTREL_TEXT("board", "The right block already holds %1."),
+    VINTREL_TEXT("board", "The bottom-left block already holds %1."),
+    VINTREL_TEXT("board", "The bottom block already holds %1."),
+    VINTREL_TEXT("board", "The bottom-right block already holds %1.")};
+
+// The block's place in reading order, 0..8.
+constexpr std::size_t BlockOf(Square Where) {
+    return static_cast<std::size_t>((Where.BlockRow - 1) * 3 + Where.BlockCol - 1);
+}
+
+} // namespace
+
+Message Board::Clash(Square Where, int Digit, int Except) const {
+    bool InRow = false;
+    bool InColumn = false;
+    bool InBlock = false;
+    for (int K = 1; K <= S.EntryCount; ++K) {
+        const Entry& E = S.Entries[K - 1];
+        if (K == Except || E.Digit != Digit || E.Where == Where)
+            continue;
+        InRow = InRow || GridRow(E.Where) == GridRow(Where);
+        InColumn = InColumn || GridColumn(E.Where) == GridColumn(Where);
+        InBlock = InBlock || BlockOf(E.Where) == BlockOf(Where);
+    }
+    const std::string D = std::to_string(Digit);
+    if (InRow)
+        return Message(VINTREL_TEXT("board", "Row %1 already holds %2."),
+                       std::to_string(GridRow(Where)), D);
+    if (InColumn)
+        return Message(VINTREL_TEXT("board", "Column %1 already holds %2."),
+                       std::to_string(GridColumn(Where)), D);
+    if (InBlock)
+        return Message(BlockHolds[BlockOf(Where)], D);
+    return {};
+}
+
 std::vector<Message> Board::Why(Square Where) const {
     const auto I = static_cast<std::size_t>(Index(Where));
     const char Text = S.MainText[I];
-    if ((Text == '\0' || Text == ' ') && S.Possible[I] == 0)
+    const Candidates Here = S.Possible[I];
+    if ((Text == '\0' || Text == ' ') && Here == 0)
         return {Message(
             VINTREL_TEXT("board", "No digit can go here: one of the entries so far is wrong."))};
     if (!S.Marked[I])
         return {};
-    // One sentence a block, so that a translation can agree with the block's name.
-    static constexpr std::array<const char*, 9> OnlyInBlock{
-        VINTREL_TEXT("board", "The only place for %1 in the top-left block."),
-        VINTREL_TEXT("board", "The only place for %1 in the top block."),
-        VINTREL_TEXT("board", "The only place for %1 in the top-right block."),
-        VINTREL_TEXT("board", "The only place for %1 in the left block."),
-        VINTREL_TEXT("board", "The only place for %1 in the centre block."),
-        VINTREL_TEXT("board", "The only place for %1 in the right block."),
-        VINTREL_TEXT("board", "The only place for %1 in the bottom-left block."),
-        VINTREL_TEXT("board", "The only place for %1 in the bottom block."),
-        VINTREL_TEXT("board", "The only place for %1 in the bottom-right block.")};
-    const Reason& R = S.Reasons[I];
+    // The digits of this square that no other square of a unit can take; units in table order
+    // are blocks, grid columns, grid rows.
+    std::array<Candidates, 3> OnlyIn{}; // row, column, block
+    const std::array<std::uint8_t, 3>& Of = UnitsOf[I];
+    for (std::size_t N = 0; N < 3; ++N) {
+        Candidates Others = 0;
+        for (const std::uint8_t J : Units[Of[N]])
+            if (J != I)
+                Others |= S.Possible[J];
+        OnlyIn[2 - N] = static_cast<Candidates>(Here & ~Others);
+    }
     const std::string Row = std::to_string(GridRow(Where));
     const std::string Column = std::to_string(GridColumn(Where));
-    const char* const Block =
-        OnlyInBlock[static_cast<std::size_t>((Where.BlockRow - 1) * 3 + Where.BlockCol - 1)];
     std::vector<Message> Lines;
     auto ForEach = [](Candidates Digits, auto&& Say) {
         for (int D = 1; D <= 9; ++D)
             if ((Digits >> (D - 1) & 1U) != 0)
                 Say(std::to_string(D));
     };
-    ForEach(R.Single, [&](const std::string& D) {
+    ForEach(Single(Here) ? Here : 0, [&](const std::string& D) {
         Lines.emplace_back(VINTREL_TEXT("board", "Only %1 can go here."), D);
     });
-    ForEach(R.OnlyIn[0], [&](const std::string& D) {
+    ForEach(OnlyIn[0], [&](const std::string& D) {
         Lines.emplace_back(VINTREL_TEXT("board", "The only place for %1 in row %2."), D, Row);
     });
-    ForEach(R.OnlyIn[1], [&](const std::string& D) {
+    ForEach(OnlyIn[1], [&](const std::string& D) {
         Lines.emplace_back(VINTREL_TEXT("board", "The only place for %1 in column %2."), D, Column);
     });
-    ForEach(R.OnlyIn[2], [&](const std::string& D) { Lines.emplace_back(Block, D); });
+    ForEach(OnlyIn[2],
+            [&](const std::string& D) { Lines.emplace_back(OnlyInBlock[BlockOf(Where)], D); });
     return Lines;
 }
 

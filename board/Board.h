@@ -113,17 +113,26 @@ public:
     // the board is back to its set-up state.
     TakeBackOutcome TakeBack(int K);
 
+    // Gives entry K (1..EntryCount()) Digit (1..9) in its own place in the history and replays
+    // the entries, as TakeBack does, so a given stays a given; forgets the Redo list. False, and
+    // nothing changes, when another entry in the square's row, column or block holds Digit.
+    bool ChangeEntry(int K, int Digit);
+
     // The entry (1..EntryCount()) that filled the square, or 0 for an empty square.
     int EntryOf(Square Where) const;
+    // The first of the square's row, column and block where an entry other than entry Except
+    // holds Digit, as a sentence ("Row 3 already holds 7."); empty when none does.
+    Message Clash(Square Where, int Digit, int Except = 0) const;
     // Marks the entries so far as the printed puzzle, once; a second call changes nothing.
     void SetGrid();
 
     MainLook Main(Square Where) const;
     PlanLook Plan(Square Where) const;
 
-    // Why a plan square is red, one sentence a reason, for every reason that held when it was
-    // marked ("Only 5 can go here.", "The only place for 7 in row 3."); for an empty square with
-    // no digit left, that an entry is wrong; none otherwise.
+    // Why a plan square is red, one sentence a reason, for every reason that holds on the board
+    // as it is, whatever order the entries came in ("Only 5 can go here.", "The only place for 7
+    // in row 3."); for an empty square with no digit left, that an entry is wrong; none for an
+    // unmarked or filled square, nor for a mark whose reasons are gone.
     std::vector<Message> Why(Square Where) const;
 
     int EntryCount() const { return S.EntryCount; }
@@ -141,13 +150,6 @@ private:
     void Replay();
     void ForgetRedo();
 
-    // The digits that made a square forced when it was marked: its one digit left, and for its
-    // grid row, grid column and block the digits it was the only place for.
-    struct Reason {
-        Candidates Single;
-        std::array<Candidates, 3> OnlyIn; // row, column, block
-    };
-
     struct State {
         std::array<Candidates, SquareCount> Possible;
         std::array<Entry, SquareCount> Entries;
@@ -156,9 +158,8 @@ private:
         bool Set;
         std::array<char, SquareCount> MainText; // '\0' empty, ' ' taken back, '1'..'9'
         std::array<Colour, SquareCount> MainColour;
-        std::array<bool, SquareCount> Marked; // red and bold in the plan grid
-        int PlacedLast;                       // index of the square placed last, -1 for none
-        std::array<Reason, SquareCount> Reasons;
+        std::array<bool, SquareCount> Marked;       // red and bold in the plan grid
+        int PlacedLast;                             // index of the square placed last, -1 for none
         std::array<Entry, SquareCount> RedoEntries; // what Undo took back, the latest last
         int RedoCount;
         bool RedoSetGrid; // Undo emptied a board set with no givens; Redo sets it again

@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
+#include <bit>
 
 using namespace board;
 using boardtext::Describe;
@@ -97,6 +99,10 @@ private slots:
     void takeBackEqualsReplayWithout();
     void why_data();
     void why();
+    void whyHoldsOnTheBoardAsItIs();
+    void changeEntryEqualsReplayWithIt();
+    void clash_data();
+    void clash();
 };
 
 void TestBoard::setUpState() {
@@ -649,6 +655,142 @@ void TestBoard::why() {
         B.Undo(); // the reasons go with the marks
         QVERIFY(Joined(B.Why(SquareAt(Row, Col))) != Why || B.Plan(SquareAt(Row, Col)).Bold);
     }
+}
+
+namespace {
+
+// Why a marked square is red, worked out from its row, column and block as they stand.
+QString ReasonsFromScratch(const Board& B, Square Where) {
+    const Candidates Here = B.Possible(Where);
+    if (Here == 0 && (B.Main(Where).Caption.empty() || B.Main(Where).Caption == " "))
+        return "No digit can go here: one of the entries so far is wrong.";
+    if (B.Plan(Where).FontColour != Colour::Red)
+        return "";
+    QStringList Lines;
+    if (std::popcount(Here) == 1)
+        Lines << QString("Only %1 can go here.").arg(std::countr_zero(Here) + 1);
+    const int Row = GridRow(Where);
+    const int Column = GridColumn(Where);
+    auto OnlyPlace = [&](auto&& InUnit) {
+        Candidates Others = 0;
+        for (int R = 1; R <= 9; ++R)
+            for (int C = 1; C <= 9; ++C)
+                if (InUnit(R, C) && !(R == Row && C == Column))
+                    Others |= B.Possible(SquareAt(R, C));
+        return static_cast<Candidates>(Here & ~Others);
+    };
+    const Candidates InRow = OnlyPlace([&](int R, int) { return R == Row; });
+    const Candidates InColumn = OnlyPlace([&](int, int C) { return C == Column; });
+    const Candidates InBlock = OnlyPlace([&](int R, int C) {
+        return (R - 1) / 3 == (Row - 1) / 3 && (C - 1) / 3 == (Column - 1) / 3;
+    });
+    const char* Blocks[] = {"top-left", "top",         "top-right", "left",        "centre",
+                            "right",    "bottom-left", "bottom",    "bottom-right"};
+    for (int D = 1; D <= 9; ++D)
+        if ((InRow >> (D - 1) & 1U) != 0)
+            Lines << QString("The only place for %1 in row %2.").arg(D).arg(Row);
+    for (int D = 1; D <= 9; ++D)
+        if ((InColumn >> (D - 1) & 1U) != 0)
+            Lines << QString("The only place for %1 in column %2.").arg(D).arg(Column);
+    for (int D = 1; D <= 9; ++D)
+        if ((InBlock >> (D - 1) & 1U) != 0)
+            Lines << QString("The only place for %1 in the %2 block.")
+                         .arg(D)
+                         .arg(Blocks[(Row - 1) / 3 * 3 + (Column - 1) / 3]);
+    return Lines.join('\n');
+}
+
+} // namespace
+
+// After every entry of puzzles entered in random orders, every square's reasons are those its
+// row, column and block give now; a filled square has none.
+void TestBoard::whyHoldsOnTheBoardAsItIs() {
+    const quint32 Seed = TestSeed();
+    QRandomGenerator Random(Seed);
+    const std::vector<std::string> Set = boardtext::PuzzleSet("qqwing-expert.txt");
+    for (int Round = 0; Round < 30; ++Round) {
+        std::vector<boardtext::Placement> Order =
+            boardtext::Parse(Set[Random.bounded(static_cast<quint32>(Set.size()))]);
+        std::shuffle(Order.begin(), Order.end(), Random);
+        Board B;
+        for (const boardtext::Placement& P : Order) {
+            QVERIFY(B.Enter(P.Where, P.Digit));
+            for (int I = 0; I < SquareCount; ++I)
+                QVERIFY2(Joined(B.Why(SquareOf(I))) == ReasonsFromScratch(B, SquareOf(I)),
+                         "seed " + QByteArray::number(Seed) + Shown(B));
+        }
+        QVERIFY(B.Why(Order.front().Where).empty());
+    }
+}
+
+// Changing entry K leaves the board that the history with the new digit in its place gives:
+// a given stays a given, a later entry stays a later entry.
+void TestBoard::changeEntryEqualsReplayWithIt() {
+    const quint32 Seed = TestSeed();
+    QRandomGenerator Random(Seed);
+    const QByteArray Where = "seed " + QByteArray::number(Seed);
+    for (int Round = 0; Round < 300; ++Round) {
+        Board B;
+        const int Entries = Random.bounded(1, 60);
+        const int SetAt = Random.bounded(0, Entries + 1);
+        for (int K = 0; K < Entries; ++K) {
+            if (K == SetAt)
+                B.SetGrid();
+            B.Enter(SquareOf(Random.bounded(SquareCount)), Random.bounded(1, 10));
+        }
+        if (B.EntryCount() == 0)
+            continue;
+        B.Undo();
+        const int K = Random.bounded(1, B.EntryCount() + 1);
+        const int Digit = Random.bounded(1, 10);
+        const Board Before = B;
+        const bool Clashes = !B.Clash(B.EntryAt(K).Where, Digit, K).Empty();
+        QCOMPARE(B.ChangeEntry(K, Digit), !Clashes);
+        if (Clashes) {
+            QVERIFY2(boardtext::Difference(B, Before).empty(), Where);
+            continue;
+        }
+        Board Expected;
+        for (int J = 1; J <= B.EntryCount(); ++J) {
+            if (B.IsSet() && J - 1 == B.GridCount())
+                Expected.SetGrid();
+            QVERIFY2(Expected.Enter(B.EntryAt(J).Where, J == K ? Digit : B.EntryAt(J).Digit),
+                     Where);
+        }
+        if (B.IsSet() && B.EntryCount() == B.GridCount())
+            Expected.SetGrid();
+        QVERIFY2(SameBoard(B, Expected), Where + Shown(B));
+        QCOMPARE(B.GridCount(), Before.GridCount());
+        QVERIFY(Digit == Before.EntryAt(K).Digit ? B.CanRedo() == Before.CanRedo() : !B.CanRedo());
+    }
+}
+
+void TestBoard::clash_data() {
+    QTest::addColumn<int>("Row");
+    QTest::addColumn<int>("Col");
+    QTest::addColumn<int>("Digit");
+    QTest::addColumn<int>("Except");
+    QTest::addColumn<QString>("Said");
+    // The sample puzzle: 5 3 . . 7 in its first row, 6 in row 7 of column 2, 8 in the top-left
+    // block alone.
+    QTest::newRow("row first") << 1 << 3 << 5 << 0 << "Row 1 already holds 5.";
+    QTest::newRow("column") << 5 << 2 << 6 << 0 << "Column 2 already holds 6.";
+    QTest::newRow("block") << 2 << 2 << 8 << 0 << "The top-left block already holds 8.";
+    QTest::newRow("fits") << 1 << 3 << 1 << 0 << "";
+    QTest::newRow("the entry itself left out") << 1 << 3 << 3 << 2 << "";
+    QTest::newRow("its own square") << 1 << 1 << 5 << 0 << "";
+}
+
+// The unit named is the first of row, column and block that holds the digit elsewhere.
+void TestBoard::clash() {
+    QFETCH(int, Row);
+    QFETCH(int, Col);
+    QFETCH(int, Digit);
+    QFETCH(int, Except);
+    QFETCH(QString, Said);
+    Board B;
+    QCOMPARE(boardtext::EnterPuzzle(B, Puzzle), 0);
+    QCOMPARE(QString::fromStdString(B.Clash(SquareAt(Row, Col), Digit, Except).Text()), Said);
 }
 
 QTEST_APPLESS_MAIN(TestBoard)
