@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Board.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace board {
@@ -152,6 +153,16 @@ bool Board::Redo() {
     ++S.EntryCount;
     SetClick(E.Where.BlockCol, E.Where.BlockRow, E.Where.Cell, E.Digit, S.EntryCount);
     return true;
+}
+
+std::vector<Entry> Board::RedoList() const {
+    return {S.RedoEntries.rbegin() + (SquareCount - S.RedoCount), S.RedoEntries.rend()};
+}
+
+void Board::KeepForRedo(const std::vector<Entry>& Next, bool SetsGrid) {
+    S.RedoCount = static_cast<int>(Next.size());
+    std::copy(Next.rbegin(), Next.rend(), S.RedoEntries.begin());
+    S.RedoSetGrid = SetsGrid;
 }
 
 Board::TakeBackOutcome Board::TakeBack(int K) {

@@ -105,6 +105,12 @@ public:
     // Enters again the entry Undo took back last, exactly as it was made; false when there is none.
     bool Redo();
     bool CanRedo() const { return S.RedoCount > 0; }
+    // What Redo would enter, the next first; and whether it sets the board before the first.
+    std::vector<Entry> RedoList() const;
+    bool RedoSetsGrid() const { return S.RedoSetGrid; }
+    // Hands Redo a list as RedoList gives it, for a board read back from text; the caller has
+    // checked that Redo can enter it.
+    void KeepForRedo(const std::vector<Entry>& Next, bool SetsGrid);
 
     enum class TakeBackOutcome { TookBack, Emptied };
     // Removes entry K (1..EntryCount()) from the history and replays the others in their order,

@@ -14,9 +14,10 @@ std::string_view TrimmedLine(std::string_view Line) {
     return Line;
 }
 
-// "# entry r4c7 3" read into row, column and digit, each 1..9; nullopt for anything else.
-std::optional<std::array<int, 3>> EntryLine(std::string_view Line) {
-    constexpr std::string_view Prefix = "# entry r";
+// "# entry r4c7 3" (or "# redo r4c7 3" with that Prefix) read into row, column and digit, each
+// 1..9; nullopt for anything else.
+std::optional<std::array<int, 3>> EntryLine(std::string_view Line,
+                                            std::string_view Prefix = "# entry r") {
     if (Line.size() != Prefix.size() + 5 || Line.substr(0, Prefix.size()) != Prefix)
         return std::nullopt;
     const std::string_view Rest = Line.substr(Prefix.size());
@@ -27,6 +28,30 @@ std::optional<std::array<int, 3>> EntryLine(std::string_view Line) {
     if (Rest[1] != 'c' || Rest[3] != ' ' || Row == 0 || Column == 0 || Value == 0)
         return std::nullopt;
     return std::array<int, 3>{Row, Column, Value};
+}
+
+void WriteEntry(std::string& Text, const char* Kind, const Entry& E) {
+    Text += Kind;
+    Text += " r";
+    Text += static_cast<char>('0' + GridRow(E.Where));
+    Text += 'c';
+    Text += static_cast<char>('0' + GridColumn(E.Where));
+    Text += ' ';
+    Text += static_cast<char>('0' + E.Digit);
+    Text += '\n';
+}
+
+// Why the entry of line At cannot be made on the board; empty when it can.
+Message Unplaceable(const Board& B, const Entry& E, const std::string& At) {
+    const std::string Row = std::to_string(GridRow(E.Where));
+    const std::string Column = std::to_string(GridColumn(E.Where));
+    if (B.EntryOf(E.Where) != 0)
+        return Message(VINTREL_TEXT("board", "Line %1: row %2, column %3 is filled twice."), At,
+                       Row, Column);
+    if (!B.IsPossible(E.Where, E.Digit))
+        return Message(VINTREL_TEXT("board", "Line %1: %2 is already struck at row %3, column %4."),
+                       At, std::to_string(E.Digit), Row, Column);
+    return {};
 }
 
 } // namespace
@@ -40,17 +65,14 @@ std::string WriteBoard(const Board& B) {
     if (B.IsSet() && B.GridCount() == 0)
         Text += "# set\n";
     for (int K = 1; K <= B.EntryCount(); ++K) {
-        const Entry& E = B.EntryAt(K);
-        Text += "# entry r";
-        Text += static_cast<char>('0' + GridRow(E.Where));
-        Text += 'c';
-        Text += static_cast<char>('0' + GridColumn(E.Where));
-        Text += ' ';
-        Text += static_cast<char>('0' + E.Digit);
-        Text += '\n';
+        WriteEntry(Text, "# entry", B.EntryAt(K));
         if (B.IsSet() && K == B.GridCount())
             Text += "# set\n";
     }
+    if (B.RedoSetsGrid())
+        Text += "# redo set\n";
+    for (const Entry& E : B.RedoList())
+        WriteEntry(Text, "# redo", E);
     return Text;
 }
 
@@ -69,6 +91,8 @@ BoardRead ReadBoard(std::string_view Text) {
     std::optional<Grid> Printed;
     int PuzzleLine = 0;
     int Number = 0;
+    std::vector<std::pair<int, Entry>> Redo; // with their line numbers
+    bool RedoSets = false;
     for (std::size_t Start = 0; Start <= Text.size();) {
         std::size_t End = Text.find('\n', Start);
         if (End == std::string_view::npos)
@@ -103,6 +127,14 @@ BoardRead ReadBoard(std::string_view Text) {
             B.SetGrid();
             continue;
         }
+        if (Line == "# redo set") {
+            RedoSets = true;
+            continue;
+        }
+        if (const auto R = EntryLine(Line, "# redo r")) {
+            Redo.push_back({Number, {SquareAt((*R)[0], (*R)[1]), (*R)[2]}});
+            continue;
+        }
         if (Line.substr(0, 8) != "# entry " && Line != "# entry")
             continue; // a comment
         const std::optional<std::array<int, 3>> E = EntryLine(Line);
@@ -112,18 +144,10 @@ BoardRead ReadBoard(std::string_view Text) {
                                                   "like 'entry r4c7 3' (row, column and digit "
                                                   "from 1 to 9)."),
                             At, std::string(Line.substr(2)))};
-        const auto [Row, Column, Digit] = *E;
-        const Square Where = SquareAt(Row, Column);
-        if (B.EntryOf(Where) != 0)
-            return {std::nullopt,
-                    Message(VINTREL_TEXT("board", "Line %1: row %2, column %3 is filled twice."),
-                            At, std::to_string(Row), std::to_string(Column))};
-        if (!B.Enter(Where, Digit))
-            return {std::nullopt,
-                    Message(VINTREL_TEXT("board",
-                                         "Line %1: %2 is already struck at row %3, column %4."),
-                            At, std::to_string(Digit), std::to_string(Row),
-                            std::to_string(Column))};
+        const Entry Read{SquareAt((*E)[0], (*E)[1]), (*E)[2]};
+        if (const Message Bad = Unplaceable(B, Read, At); !Bad.Empty())
+            return {std::nullopt, Bad};
+        B.Enter(Read.Where, Read.Digit);
     }
     if (!Printed)
         return {std::nullopt, Message(VINTREL_TEXT("board", "The text holds no puzzle line."))};
@@ -133,6 +157,16 @@ BoardRead ReadBoard(std::string_view Text) {
             Message(VINTREL_TEXT("board",
                                  "Line %1: the puzzle line does not match the entries below it."),
                     std::to_string(PuzzleLine))};
+    // What Undo had taken back: Redo must be able to enter it again, in order.
+    Board Trial = B;
+    std::vector<Entry> Next;
+    for (const auto& [Line, E] : Redo) {
+        if (const Message Bad = Unplaceable(Trial, E, std::to_string(Line)); !Bad.Empty())
+            return {std::nullopt, Bad};
+        Trial.Enter(E.Where, E.Digit);
+        Next.push_back(E);
+    }
+    B.KeepForRedo(Next, RedoSets && B.EntryCount() == 0);
     return {B, {}};
 }
 

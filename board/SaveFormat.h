@@ -4,7 +4,9 @@
 // The text is plain: a header comment, then the printed puzzle as one line of 81 characters (the
 // first line that is not a comment, so other Sudoku programs open the file as that puzzle), then
 // every entry in the order it was made as a comment line "# entry r4c7 3" (row, column, digit),
-// with a line "# set" where Set Sudoku was pressed. Any other comment line is ignored.
+// with a line "# set" where Set Sudoku was pressed, then what Redo would enter, the next first, as
+// "# redo r4c7 3" lines (after "# redo set" when Redo would set the empty board first). Any other
+// comment line is ignored.
 #pragma once
 
 #include "Board.h"
@@ -25,7 +27,7 @@ struct BoardRead {
     Message Error;             // otherwise what is wrong, naming the first bad line
 };
 
-// Reads the save format back into the exact board (entries, order, Set state), or, for a text
+// Reads the save format back into the exact board (entries, order, Set state, Redo), or, for a text
 // without the header, a puzzle as FromPuzzle enters it. A history that cannot be replayed whole
 // is refused.
 BoardRead ReadBoard(std::string_view Text);

@@ -152,6 +152,15 @@ void TestBoardText::saveFormatRoundTrip() {
                      Seeded(Seed));
         for (int I = 0; I < SquareCount; ++I)
             QVERIFY2(Read.Read->Plan(SquareOf(I)) == B.Plan(SquareOf(I)), Seeded(Seed));
+        // Redo goes on as before.
+        QVERIFY2(Read.Read->RedoSetsGrid() == B.RedoSetsGrid(), Seeded(Seed));
+        const std::vector<Entry> Next = B.RedoList();
+        const std::vector<Entry> ReadNext = Read.Read->RedoList();
+        QVERIFY2(std::equal(Next.begin(), Next.end(), ReadNext.begin(), ReadNext.end(),
+                            [](const Entry& A, const Entry& B) {
+                                return A.Where == B.Where && A.Digit == B.Digit;
+                            }),
+                 Seeded(Seed));
     }
 }
 
@@ -212,6 +221,16 @@ void TestBoardText::readBoard_data() {
     QTest::newRow("puzzle line and entries disagree")
         << Head + "4" + QString(".").repeated(80) + "\n# entry r1c1 5\n"
         << "Line 2: the puzzle line does not match the entries below it.";
+    QTest::newRow("entries to redo") << Head + "5" + QString(".").repeated(80) +
+                                            "\n# entry r1c1 5\n# redo r1c2 3\n# redo r2c2 4\n"
+                                     << "";
+    QTest::newRow("an entry to redo that is struck")
+        << Head + "5" + QString(".").repeated(80) +
+               "\n# entry r1c1 5\n# redo r1c2 3\n# redo r2c2 5\n"
+        << "Line 5: 5 is already struck at row 2, column 2.";
+    QTest::newRow("an entry to redo on a filled square")
+        << Head + "5" + QString(".").repeated(80) + "\n# entry r1c1 5\n# redo r1c1 3\n"
+        << "Line 4: row 1, column 1 is filled twice.";
     QTest::newRow("no puzzle line") << Head + "# entry r1c1 5\n"
                                     << "The text holds no puzzle line.";
     QTest::newRow("a plain text that is no puzzle")
