@@ -8,6 +8,7 @@
 
 namespace {
 
+std::unique_ptr<QTranslator> English;
 std::unique_ptr<QTranslator> Own;
 std::unique_ptr<QTranslator> Qts;
 
@@ -25,8 +26,16 @@ void InstallTranslations(const QLocale& Language) {
             QCoreApplication::removeTranslator(Old->get());
             Old->reset();
         }
+    // The English plural forms ("1 entry"), beneath whatever language comes on top.
+    if (!English) {
+        English = std::make_unique<QTranslator>();
+        if (!English->load(QStringLiteral(":/i18n/vintrel_en.qm")) ||
+            !QCoreApplication::installTranslator(English.get()))
+            English.reset();
+    }
     auto Mine = std::make_unique<QTranslator>();
-    if (Mine->load(Language, QStringLiteral("vintrel"), QStringLiteral("_"),
+    if (Language.language() != QLocale::English &&
+        Mine->load(Language, QStringLiteral("vintrel"), QStringLiteral("_"),
                    QStringLiteral(":/i18n")) &&
         QCoreApplication::installTranslator(Mine.get()))
         Own = std::move(Mine);

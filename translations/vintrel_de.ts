@@ -246,46 +246,6 @@ gedruckte Sudoku eingetragen haben</translation>
         <translation>Zeigt das Fenster „Über Vintrel“</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Take Back This Entry</source>
-        <translation>Diesen Eintrag zurücknehmen</translation>
-    </message>
-    <message>
-        <source>Copy Puzzle</source>
-        <translation>Rätsel kopieren</translation>
-    </message>
-    <message>
-        <source>Copy Board</source>
-        <translation>Spielfeld kopieren</translation>
-    </message>
-    <message>
-        <source>Paste Puzzle</source>
-        <translation>Rätsel einfügen</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Öffnen...</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Speichern unter...</translation>
-    </message>
-    <message>
-        <source>Check Board</source>
-        <translation>Spielfeld prüfen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Main Grid</source>
         <translation>Hauptgitter</translation>
     </message>
@@ -342,14 +302,6 @@ gedruckte Sudoku eingetragen haben</translation>
         <translation>Speichern unter</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Ersetzen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>This puzzle has no solution: a digit was probably copied wrong.</source>
         <translation>Dieses Rätsel hat keine Lösung: Wahrscheinlich wurde eine Ziffer falsch übertragen.</translation>
     </message>
@@ -366,20 +318,104 @@ gedruckte Sudoku eingetragen haben</translation>
         <translation>Gelöst: Jedes Feld passt.</translation>
     </message>
     <message>
-        <source>All %1 entries fit this puzzle; %2 squares to go.</source>
-        <translation>Alle %1 Einträge passen zu diesem Rätsel; noch %2 Felder.</translation>
-    </message>
-    <message>
-        <source>Undo to It</source>
-        <translation>Bis dahin zurück</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>The board cannot be kept for the next start: %1</source>
         <translation>Das Spielfeld lässt sich nicht für den nächsten Start aufbewahren: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back This Entry</source>
+        <translation>Diesen Eintrag zurück&amp;nehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>Rätsel &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Board</source>
+        <translation>Spielfeld k&amp;opieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Rätsel &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Board</source>
+        <translation>Spielfeld &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge This Entry</source>
+        <translation>Diesen Eintrag än&amp;dern</translation>
+    </message>
+    <message>
+        <source>Bring Back C&amp;leared Board</source>
+        <translation>Ge&amp;löschtes Spielfeld zurückholen</translation>
+    </message>
+    <message>
+        <source>This square is filled: right-click to change or take back its entry.</source>
+        <translation>Dieses Feld ist belegt: Rechtsklick, um seinen Eintrag zu ändern oder zurückzunehmen.</translation>
+    </message>
+    <message>
+        <source>The cleared board cannot be kept for the next start: %1</source>
+        <translation>Das gelöschte Spielfeld lässt sich nicht für den nächsten Start aufbewahren: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 holds %3; with %4 there the puzzle has one solution.</source>
+        <translation>Zeile %1, Spalte %2 enthält %3; mit %4 dort hat das Rätsel eine Lösung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n entries fit this puzzle;</source>
+        <comment>the number of entries after the printed puzzle</comment>
+        <translation>
+            <numerusform>%n Eintrag passt zu diesem Rätsel;</numerusform>
+            <numerusform>Alle %n Einträge passen zu diesem Rätsel;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares to go.</source>
+        <comment>the number of empty squares</comment>
+        <translation>
+            <numerusform>noch %n Feld.</numerusform>
+            <numerusform>noch %n Felder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Take It Back</source>
+        <translation>Zu&amp;rücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo to It</source>
+        <translation>&amp;Bis dahin zurück</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -527,6 +563,50 @@ gedruckte Sudoku eingetragen haben</translation>
     <message>
         <source>Line %1: the puzzle line does not match the entries below it.</source>
         <translation>Zeile %1: Die Rätselzeile passt nicht zu den Einträgen darunter.</translation>
+    </message>
+    <message>
+        <source>The top-left block already holds %1.</source>
+        <translation>Der obere linke Block enthält schon eine %1.</translation>
+    </message>
+    <message>
+        <source>The top block already holds %1.</source>
+        <translation>Der obere Block enthält schon eine %1.</translation>
+    </message>
+    <message>
+        <source>The top-right block already holds %1.</source>
+        <translation>Der obere rechte Block enthält schon eine %1.</translation>
+    </message>
+    <message>
+        <source>The left block already holds %1.</source>
+        <translation>Der linke Block enthält schon eine %1.</translation>
+    </message>
+    <message>
+        <source>The centre block already holds %1.</source>
+        <translation>Der mittlere Block enthält schon eine %1.</translation>
+    </message>
+    <message>
+        <source>The right block already holds %1.</source>
+        <translation>Der rechte Block enthält schon eine %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-left block already holds %1.</source>
+        <translation>Der untere linke Block enthält schon eine %1.</translation>
+    </message>
+    <message>
+        <source>The bottom block already holds %1.</source>
+        <translation>Der untere Block enthält schon eine %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-right block already holds %1.</source>
+        <translation>Der untere rechte Block enthält schon eine %1.</translation>
+    </message>
+    <message>
+        <source>Row %1 already holds %2.</source>
+        <translation>Zeile %1 enthält schon eine %2.</translation>
+    </message>
+    <message>
+        <source>Column %1 already holds %2.</source>
+        <translation>Spalte %1 enthält schon eine %2.</translation>
     </message>
 </context>
 <context>

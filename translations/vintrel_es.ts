@@ -246,46 +246,6 @@ introducido el Sudoku impreso</translation>
         <translation>Muestra el cuadro «Acerca de»</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
-        <source>Take Back This Entry</source>
-        <translation>Retirar esta entrada</translation>
-    </message>
-    <message>
-        <source>Copy Puzzle</source>
-        <translation>Copiar sudoku</translation>
-    </message>
-    <message>
-        <source>Copy Board</source>
-        <translation>Copiar tablero</translation>
-    </message>
-    <message>
-        <source>Paste Puzzle</source>
-        <translation>Pegar sudoku</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Abrir...</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Guardar como...</translation>
-    </message>
-    <message>
-        <source>Check Board</source>
-        <translation>Comprobar tablero</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>Main Grid</source>
         <translation>Cuadrícula principal</translation>
     </message>
@@ -342,14 +302,6 @@ introducido el Sudoku impreso</translation>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Sustituir</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>This puzzle has no solution: a digit was probably copied wrong.</source>
         <translation>Este sudoku no tiene solución: probablemente se copió mal un número.</translation>
     </message>
@@ -366,20 +318,104 @@ introducido el Sudoku impreso</translation>
         <translation>Resuelto: todas las casillas encajan.</translation>
     </message>
     <message>
-        <source>All %1 entries fit this puzzle; %2 squares to go.</source>
-        <translation>Las %1 entradas encajan en este sudoku; faltan %2 casillas.</translation>
-    </message>
-    <message>
-        <source>Undo to It</source>
-        <translation>Deshacer hasta ahí</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>The board cannot be kept for the next start: %1</source>
         <translation>No se puede guardar el tablero para el próximo inicio: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back This Entry</source>
+        <translation>Re&amp;tirar esta entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>&amp;Copiar sudoku</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Board</source>
+        <translation>Copiar t&amp;ablero</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>&amp;Pegar sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Abr&amp;ir...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>&amp;Guardar como...</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Board</source>
+        <translation>Compr&amp;obar tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge This Entry</source>
+        <translation>Ca&amp;mbiar esta entrada</translation>
+    </message>
+    <message>
+        <source>Bring Back C&amp;leared Board</source>
+        <translation>Recuperar el tablero &amp;borrado</translation>
+    </message>
+    <message>
+        <source>This square is filled: right-click to change or take back its entry.</source>
+        <translation>Esta casilla está ocupada: haz clic derecho para cambiar o retirar su entrada.</translation>
+    </message>
+    <message>
+        <source>The cleared board cannot be kept for the next start: %1</source>
+        <translation>El tablero borrado no se puede guardar para el próximo inicio: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Sustituir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 holds %3; with %4 there the puzzle has one solution.</source>
+        <translation>La fila %1, columna %2 tiene un %3; con un %4 ahí, el sudoku tiene una solución.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n entries fit this puzzle;</source>
+        <comment>the number of entries after the printed puzzle</comment>
+        <translation>
+            <numerusform>%n entrada encaja en este sudoku;</numerusform>
+            <numerusform>Las %n entradas encajan en este sudoku;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares to go.</source>
+        <comment>the number of empty squares</comment>
+        <translation>
+            <numerusform>falta %n casilla.</numerusform>
+            <numerusform>faltan %n casillas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Take It Back</source>
+        <translation>&amp;Retirarla</translation>
+    </message>
+    <message>
+        <source>&amp;Undo to It</source>
+        <translation>&amp;Deshacer hasta ahí</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>Ca&amp;mbiarlo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -527,6 +563,50 @@ introducido el Sudoku impreso</translation>
     <message>
         <source>Line %1: the puzzle line does not match the entries below it.</source>
         <translation>Línea %1: la línea del sudoku no coincide con las entradas de debajo.</translation>
+    </message>
+    <message>
+        <source>The top-left block already holds %1.</source>
+        <translation>El bloque superior izquierdo ya tiene un %1.</translation>
+    </message>
+    <message>
+        <source>The top block already holds %1.</source>
+        <translation>El bloque superior ya tiene un %1.</translation>
+    </message>
+    <message>
+        <source>The top-right block already holds %1.</source>
+        <translation>El bloque superior derecho ya tiene un %1.</translation>
+    </message>
+    <message>
+        <source>The left block already holds %1.</source>
+        <translation>El bloque izquierdo ya tiene un %1.</translation>
+    </message>
+    <message>
+        <source>The centre block already holds %1.</source>
+        <translation>El bloque central ya tiene un %1.</translation>
+    </message>
+    <message>
+        <source>The right block already holds %1.</source>
+        <translation>El bloque derecho ya tiene un %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-left block already holds %1.</source>
+        <translation>El bloque inferior izquierdo ya tiene un %1.</translation>
+    </message>
+    <message>
+        <source>The bottom block already holds %1.</source>
+        <translation>El bloque inferior ya tiene un %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-right block already holds %1.</source>
+        <translation>El bloque inferior derecho ya tiene un %1.</translation>
+    </message>
+    <message>
+        <source>Row %1 already holds %2.</source>
+        <translation>La fila %1 ya tiene un %2.</translation>
+    </message>
+    <message>
+        <source>Column %1 already holds %2.</source>
+        <translation>La columna %1 ya tiene un %2.</translation>
     </message>
 </context>
 <context>

@@ -246,46 +246,6 @@ saisi le Sudoku imprimé</translation>
         <translation>Affiche la boîte « À propos »</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>Take Back This Entry</source>
-        <translation>Reprendre cette saisie</translation>
-    </message>
-    <message>
-        <source>Copy Puzzle</source>
-        <translation>Copier la grille</translation>
-    </message>
-    <message>
-        <source>Copy Board</source>
-        <translation>Copier le plateau</translation>
-    </message>
-    <message>
-        <source>Paste Puzzle</source>
-        <translation>Coller une grille</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Ouvrir...</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Enregistrer sous...</translation>
-    </message>
-    <message>
-        <source>Check Board</source>
-        <translation>Vérifier le plateau</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
         <source>Main Grid</source>
         <translation>Grille principale</translation>
     </message>
@@ -342,14 +302,6 @@ saisi le Sudoku imprimé</translation>
         <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>This puzzle has no solution: a digit was probably copied wrong.</source>
         <translation>Cette grille n&apos;a pas de solution : un chiffre a sans doute été mal recopié.</translation>
     </message>
@@ -366,20 +318,104 @@ saisi le Sudoku imprimé</translation>
         <translation>Résolu : chaque case convient.</translation>
     </message>
     <message>
-        <source>All %1 entries fit this puzzle; %2 squares to go.</source>
-        <translation>Les %1 saisies conviennent à cette grille ; il reste %2 cases.</translation>
-    </message>
-    <message>
-        <source>Undo to It</source>
-        <translation>Annuler jusque-là</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>The board cannot be kept for the next start: %1</source>
         <translation>Impossible de garder le plateau pour le prochain démarrage : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back This Entry</source>
+        <translation>Reprendre cette &amp;saisie</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>&amp;Copier la grille</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Board</source>
+        <translation>Copier le &amp;plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Co&amp;ller une grille</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enre&amp;gistrer sous...</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Board</source>
+        <translation>&amp;Vérifier le plateau</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge This Entry</source>
+        <translation>&amp;Modifier cette saisie</translation>
+    </message>
+    <message>
+        <source>Bring Back C&amp;leared Board</source>
+        <translation>Ramener le plateau &amp;effacé</translation>
+    </message>
+    <message>
+        <source>This square is filled: right-click to change or take back its entry.</source>
+        <translation>Cette case est remplie : clic droit pour modifier ou reprendre sa saisie.</translation>
+    </message>
+    <message>
+        <source>The cleared board cannot be kept for the next start: %1</source>
+        <translation>Le plateau effacé ne peut pas être conservé pour le prochain démarrage : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 holds %3; with %4 there the puzzle has one solution.</source>
+        <translation>Ligne %1, colonne %2 contient %3 ; avec %4 à cet endroit, la grille a une solution.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n entries fit this puzzle;</source>
+        <comment>the number of entries after the printed puzzle</comment>
+        <translation>
+            <numerusform>%n saisie convient à cette grille ;</numerusform>
+            <numerusform>Les %n saisies conviennent à cette grille ;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares to go.</source>
+        <comment>the number of empty squares</comment>
+        <translation>
+            <numerusform>il reste %n case.</numerusform>
+            <numerusform>il reste %n cases.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Take It Back</source>
+        <translation>&amp;Reprendre la saisie</translation>
+    </message>
+    <message>
+        <source>&amp;Undo to It</source>
+        <translation>&amp;Annuler jusque-là</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -527,6 +563,50 @@ saisi le Sudoku imprimé</translation>
     <message>
         <source>Line %1: the puzzle line does not match the entries below it.</source>
         <translation>Ligne %1 : la ligne de la grille ne correspond pas aux saisies qui suivent.</translation>
+    </message>
+    <message>
+        <source>The top-left block already holds %1.</source>
+        <translation>Le bloc en haut à gauche contient déjà un %1.</translation>
+    </message>
+    <message>
+        <source>The top block already holds %1.</source>
+        <translation>Le bloc en haut contient déjà un %1.</translation>
+    </message>
+    <message>
+        <source>The top-right block already holds %1.</source>
+        <translation>Le bloc en haut à droite contient déjà un %1.</translation>
+    </message>
+    <message>
+        <source>The left block already holds %1.</source>
+        <translation>Le bloc à gauche contient déjà un %1.</translation>
+    </message>
+    <message>
+        <source>The centre block already holds %1.</source>
+        <translation>Le bloc au centre contient déjà un %1.</translation>
+    </message>
+    <message>
+        <source>The right block already holds %1.</source>
+        <translation>Le bloc à droite contient déjà un %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-left block already holds %1.</source>
+        <translation>Le bloc en bas à gauche contient déjà un %1.</translation>
+    </message>
+    <message>
+        <source>The bottom block already holds %1.</source>
+        <translation>Le bloc en bas contient déjà un %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-right block already holds %1.</source>
+        <translation>Le bloc en bas à droite contient déjà un %1.</translation>
+    </message>
+    <message>
+        <source>Row %1 already holds %2.</source>
+        <translation>La ligne %1 contient déjà un %2.</translation>
+    </message>
+    <message>
+        <source>Column %1 already holds %2.</source>
+        <translation>La colonne %1 contient déjà un %2.</translation>
     </message>
 </context>
 <context>

@@ -246,46 +246,6 @@ inserito il Sudoku stampato</translation>
         <translation>Mostra la finestra Informazioni</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Ripeti</translation>
-    </message>
-    <message>
-        <source>Take Back This Entry</source>
-        <translation>Togli questo inserimento</translation>
-    </message>
-    <message>
-        <source>Copy Puzzle</source>
-        <translation>Copia Sudoku</translation>
-    </message>
-    <message>
-        <source>Copy Board</source>
-        <translation>Copia griglia</translation>
-    </message>
-    <message>
-        <source>Paste Puzzle</source>
-        <translation>Incolla Sudoku</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Apri...</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Salva come...</translation>
-    </message>
-    <message>
-        <source>Check Board</source>
-        <translation>Controlla griglia</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Guida</translation>
-    </message>
-    <message>
         <source>Main Grid</source>
         <translation>Griglia principale</translation>
     </message>
@@ -342,14 +302,6 @@ inserito il Sudoku stampato</translation>
         <translation>Salva come</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Sostituisci</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>This puzzle has no solution: a digit was probably copied wrong.</source>
         <translation>Questo Sudoku non ha soluzione: probabilmente una cifra è stata copiata male.</translation>
     </message>
@@ -366,20 +318,104 @@ inserito il Sudoku stampato</translation>
         <translation>Risolto: ogni casella va bene.</translation>
     </message>
     <message>
-        <source>All %1 entries fit this puzzle; %2 squares to go.</source>
-        <translation>Tutti i %1 inserimenti vanno bene per questo Sudoku; mancano %2 caselle.</translation>
-    </message>
-    <message>
-        <source>Undo to It</source>
-        <translation>Annulla fino a lì</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
         <source>The board cannot be kept for the next start: %1</source>
         <translation>Impossibile conservare la griglia per il prossimo avvio: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back This Entry</source>
+        <translation>&amp;Togli questo inserimento</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>Copia &amp;Sudoku</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Board</source>
+        <translation>Copia &amp;griglia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>&amp;Incolla Sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>A&amp;pri...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Sal&amp;va come...</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Board</source>
+        <translation>C&amp;ontrolla griglia</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>G&amp;uida</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge This Entry</source>
+        <translation>&amp;Modifica questo inserimento</translation>
+    </message>
+    <message>
+        <source>Bring Back C&amp;leared Board</source>
+        <translation>Ripristina la griglia &amp;cancellata</translation>
+    </message>
+    <message>
+        <source>This square is filled: right-click to change or take back its entry.</source>
+        <translation>Questa casella è occupata: fai clic destro per modificare o togliere il suo inserimento.</translation>
+    </message>
+    <message>
+        <source>The cleared board cannot be kept for the next start: %1</source>
+        <translation>La griglia cancellata non può essere conservata per il prossimo avvio: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Sostituisci</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 holds %3; with %4 there the puzzle has one solution.</source>
+        <translation>Riga %1, colonna %2 contiene %3; con %4 lì il Sudoku ha una soluzione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n entries fit this puzzle;</source>
+        <comment>the number of entries after the printed puzzle</comment>
+        <translation>
+            <numerusform>%n inserimento va bene per questo Sudoku;</numerusform>
+            <numerusform>Tutti i %n inserimenti vanno bene per questo Sudoku;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares to go.</source>
+        <comment>the number of empty squares</comment>
+        <translation>
+            <numerusform>manca %n casella.</numerusform>
+            <numerusform>mancano %n caselle.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Take It Back</source>
+        <translation>&amp;Toglilo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo to It</source>
+        <translation>&amp;Annulla fino a lì</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>&amp;Modificalo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 <context>
@@ -527,6 +563,50 @@ inserito il Sudoku stampato</translation>
     <message>
         <source>Line %1: the puzzle line does not match the entries below it.</source>
         <translation>Riga %1: la riga del Sudoku non corrisponde agli inserimenti sottostanti.</translation>
+    </message>
+    <message>
+        <source>The top-left block already holds %1.</source>
+        <translation>Il blocco in alto a sinistra contiene già un %1.</translation>
+    </message>
+    <message>
+        <source>The top block already holds %1.</source>
+        <translation>Il blocco in alto contiene già un %1.</translation>
+    </message>
+    <message>
+        <source>The top-right block already holds %1.</source>
+        <translation>Il blocco in alto a destra contiene già un %1.</translation>
+    </message>
+    <message>
+        <source>The left block already holds %1.</source>
+        <translation>Il blocco a sinistra contiene già un %1.</translation>
+    </message>
+    <message>
+        <source>The centre block already holds %1.</source>
+        <translation>Il blocco centrale contiene già un %1.</translation>
+    </message>
+    <message>
+        <source>The right block already holds %1.</source>
+        <translation>Il blocco a destra contiene già un %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-left block already holds %1.</source>
+        <translation>Il blocco in basso a sinistra contiene già un %1.</translation>
+    </message>
+    <message>
+        <source>The bottom block already holds %1.</source>
+        <translation>Il blocco in basso contiene già un %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-right block already holds %1.</source>
+        <translation>Il blocco in basso a destra contiene già un %1.</translation>
+    </message>
+    <message>
+        <source>Row %1 already holds %2.</source>
+        <translation>La riga %1 contiene già un %2.</translation>
+    </message>
+    <message>
+        <source>Column %1 already holds %2.</source>
+        <translation>La colonna %1 contiene già un %2.</translation>
     </message>
 </context>
 <context>

@@ -246,46 +246,6 @@ Sudoku hebt ingevuld</translation>
         <translation>Toont het venster Over</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Opnieuw</translation>
-    </message>
-    <message>
-        <source>Take Back This Entry</source>
-        <translation>Dit cijfer terugnemen</translation>
-    </message>
-    <message>
-        <source>Copy Puzzle</source>
-        <translation>Puzzel kopiëren</translation>
-    </message>
-    <message>
-        <source>Copy Board</source>
-        <translation>Bord kopiëren</translation>
-    </message>
-    <message>
-        <source>Paste Puzzle</source>
-        <translation>Puzzel plakken</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Openen...</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Opslaan als...</translation>
-    </message>
-    <message>
-        <source>Check Board</source>
-        <translation>Bord controleren</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>Main Grid</source>
         <translation>Hoofdrooster</translation>
     </message>
@@ -342,14 +302,6 @@ Sudoku hebt ingevuld</translation>
         <translation>Opslaan als</translation>
     </message>
     <message>
-        <source>Replace</source>
-        <translation>Vervangen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
         <source>This puzzle has no solution: a digit was probably copied wrong.</source>
         <translation>Deze puzzel heeft geen oplossing: waarschijnlijk is een cijfer verkeerd overgenomen.</translation>
     </message>
@@ -366,20 +318,104 @@ Sudoku hebt ingevuld</translation>
         <translation>Opgelost: elk vakje klopt.</translation>
     </message>
     <message>
-        <source>All %1 entries fit this puzzle; %2 squares to go.</source>
-        <translation>Alle %1 cijfers passen bij deze puzzel; nog %2 vakjes te gaan.</translation>
-    </message>
-    <message>
-        <source>Undo to It</source>
-        <translation>Terug tot daar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
         <source>The board cannot be kept for the next start: %1</source>
         <translation>Het bord kan niet worden bewaard voor de volgende start: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Opnieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back This Entry</source>
+        <translation>Dit cijfer terug&amp;nemen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>Puzzel &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Board</source>
+        <translation>&amp;Bord kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Puzzel &amp;plakken</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Op&amp;enen...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Op&amp;slaan als...</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k Board</source>
+        <translation>Bord &amp;controleren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Chan&amp;ge This Entry</source>
+        <translation>Dit cijfer &amp;wijzigen</translation>
+    </message>
+    <message>
+        <source>Bring Back C&amp;leared Board</source>
+        <translation>&amp;Gewist bord terughalen</translation>
+    </message>
+    <message>
+        <source>This square is filled: right-click to change or take back its entry.</source>
+        <translation>Dit vakje is gevuld: klik met rechts om het cijfer te wijzigen of terug te nemen.</translation>
+    </message>
+    <message>
+        <source>The cleared board cannot be kept for the next start: %1</source>
+        <translation>Het gewiste bord kan niet worden bewaard voor de volgende start: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Vervangen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2 holds %3; with %4 there the puzzle has one solution.</source>
+        <translation>Rij %1, kolom %2 bevat %3; met %4 daar heeft de puzzel één oplossing.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n entries fit this puzzle;</source>
+        <comment>the number of entries after the printed puzzle</comment>
+        <translation>
+            <numerusform>%n cijfer past bij deze puzzel;</numerusform>
+            <numerusform>Alle %n cijfers passen bij deze puzzel;</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n squares to go.</source>
+        <comment>the number of empty squares</comment>
+        <translation>
+            <numerusform>nog %n vakje te gaan.</numerusform>
+            <numerusform>nog %n vakjes te gaan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Take It Back</source>
+        <translation>&amp;Terugnemen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo to It</source>
+        <translation>Terug tot &amp;daar</translation>
+    </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>&amp;Wijzigen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>
@@ -527,6 +563,50 @@ Sudoku hebt ingevuld</translation>
     <message>
         <source>Line %1: the puzzle line does not match the entries below it.</source>
         <translation>Regel %1: de puzzelregel klopt niet met de cijfers eronder.</translation>
+    </message>
+    <message>
+        <source>The top-left block already holds %1.</source>
+        <translation>Het blok linksboven bevat al een %1.</translation>
+    </message>
+    <message>
+        <source>The top block already holds %1.</source>
+        <translation>Het blok boven bevat al een %1.</translation>
+    </message>
+    <message>
+        <source>The top-right block already holds %1.</source>
+        <translation>Het blok rechtsboven bevat al een %1.</translation>
+    </message>
+    <message>
+        <source>The left block already holds %1.</source>
+        <translation>Het blok links bevat al een %1.</translation>
+    </message>
+    <message>
+        <source>The centre block already holds %1.</source>
+        <translation>Het blok midden bevat al een %1.</translation>
+    </message>
+    <message>
+        <source>The right block already holds %1.</source>
+        <translation>Het blok rechts bevat al een %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-left block already holds %1.</source>
+        <translation>Het blok linksonder bevat al een %1.</translation>
+    </message>
+    <message>
+        <source>The bottom block already holds %1.</source>
+        <translation>Het blok onder bevat al een %1.</translation>
+    </message>
+    <message>
+        <source>The bottom-right block already holds %1.</source>
+        <translation>Het blok rechtsonder bevat al een %1.</translation>
+    </message>
+    <message>
+        <source>Row %1 already holds %2.</source>
+        <translation>Rij %1 bevat al een %2.</translation>
+    </message>
+    <message>
+        <source>Column %1 already holds %2.</source>
+        <translation>Kolom %1 bevat al een %2.</translation>
     </message>
 </context>
 <context>
