@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcutEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -46,23 +47,6 @@ QFont Font(const char* Family, int PixelSize, bool Bold) {
     F.setPixelSize(PixelSize);
     F.setBold(Bold);
     return F;
-}
-
-// The engine's sentence in the language the program runs in: its template translated, then
-// filled in one pass, so a value that holds "%2" stays as it is.
-QString Translated(const board::Message& M) {
-    const QString Template = QCoreApplication::translate("board", M.Template.c_str());
-    QString Out;
-    for (qsizetype I = 0; I < Template.size(); ++I) {
-        const int N = I + 1 < Template.size() ? Template[I + 1].digitValue() : -1;
-        if (Template[I] == QLatin1Char('%') && N >= 1 && N <= int(M.Args.size())) {
-            Out += QString::fromStdString(M.Args[static_cast<std::size_t>(N - 1)]);
-            ++I;
-        } else {
-            Out += Template[I];
-        }
-    }
-    return Out;
 }
 
 QColor ColourOf(board::Colour C) {
@@ -131,6 +115,23 @@ TCustomLabel* MakeSquare(QWidget* Parent, const QString& Name) {
 }
 
 } // namespace
+
+// The engine's sentence in the language the program runs in: its template translated, then
+// filled in one pass, so a value that holds "%2" stays as it is.
+QString Translated(const board::Message& M) {
+    const QString Template = QCoreApplication::translate("board", M.Template.c_str());
+    QString Out;
+    for (qsizetype I = 0; I < Template.size(); ++I) {
+        const int N = I + 1 < Template.size() ? Template[I + 1].digitValue() : -1;
+        if (Template[I] == QLatin1Char('%') && N >= 1 && N <= int(M.Args.size())) {
+            Out += QString::fromStdString(M.Args[static_cast<std::size_t>(N - 1)]);
+            ++I;
+        } else {
+            Out += Template[I];
+        }
+    }
+    return Out;
+}
 
 TfSudoku::TfSudoku(QWidget* Parent)
     : QWidget(Parent) {
@@ -263,55 +264,69 @@ void TfSudoku::CreateCommands() {
     const Spec Specs[] = {
         {Command::Undo,
          "actionUndo",
-         tr("Undo"),
+         tr("&Undo"),
          {QKeySequence(Qt::CTRL | Qt::Key_Z)},
          &TfSudoku::bbUndoClick},
         {Command::Redo,
          "actionRedo",
-         tr("Redo"),
+         tr("&Redo"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
          &TfSudoku::RedoClick},
         {Command::TakeBack,
          "actionTakeBack",
-         tr("Take Back This Entry"),
+         tr("&Take Back This Entry"),
          {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
          &TfSudoku::TakeBackClick},
         {Command::CopyPuzzle,
          "actionCopyPuzzle",
-         tr("Copy Puzzle"),
+         tr("&Copy Puzzle"),
          {QKeySequence(Qt::CTRL | Qt::Key_C)},
          &TfSudoku::CopyPuzzleClick},
         {Command::CopyBoard,
          "actionCopyBoard",
-         tr("Copy Board"),
+         tr("Copy &Board"),
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
          &TfSudoku::CopyBoardClick},
         {Command::Paste,
          "actionPaste",
-         tr("Paste Puzzle"),
+         tr("&Paste Puzzle"),
          {QKeySequence(Qt::CTRL | Qt::Key_V)},
          &TfSudoku::PasteClick},
         {Command::Open,
          "actionOpen",
-         tr("Open..."),
+         tr("&Open..."),
          {QKeySequence(Qt::CTRL | Qt::Key_O)},
          &TfSudoku::OpenClick},
         {Command::SaveAs,
          "actionSaveAs",
-         tr("Save As..."),
+         tr("Save &As..."),
          {QKeySequence(Qt::CTRL | Qt::Key_S)},
          &TfSudoku::SaveAsClick},
         {Command::Check,
          "actionCheck",
-         tr("Check Board"),
+         tr("Chec&k Board"),
          {QKeySequence(Qt::CTRL | Qt::Key_K)},
          &TfSudoku::CheckClick},
-        {Command::Help, "actionHelp", tr("Help"), {QKeySequence(Qt::Key_F1)}, &TfSudoku::HelpClick},
+        {Command::Help,
+         "actionHelp",
+         tr("&Help"),
+         {QKeySequence(Qt::Key_F1)},
+         &TfSudoku::HelpClick},
         {Command::GridFocus,
          "actionGridFocus",
          tr("Main Grid"),
          {QKeySequence(Qt::Key_F6)},
          &TfSudoku::GridFocusClick},
+        {Command::ChangeEntry,
+         "actionChangeEntry",
+         tr("Chan&ge This Entry"),
+         {},
+         &TfSudoku::ChangeEntryClick},
+        {Command::BringBack,
+         "actionBringBack",
+         tr("Bring Back C&leared Board"),
+         {},
+         &TfSudoku::BringBackClick},
     };
     for (const Spec& S : Specs) {
         auto* A = new QAction(S.Text, this);
@@ -327,7 +342,10 @@ void TfSudoku::CreateCommands() {
 
     Menu = new QMenu(this);
     Menu->setObjectName(QStringLiteral("GridMenu"));
-    for (const Command C : {Command::Undo, Command::Redo, Command::TakeBack})
+    for (const Command C : {Command::Undo, Command::Redo, Command::BringBack})
+        Menu->addAction(Action(C));
+    Menu->addSeparator();
+    for (const Command C : {Command::TakeBack, Command::ChangeEntry})
         Menu->addAction(Action(C));
     Menu->addSeparator();
     for (const Command C : {Command::CopyPuzzle, Command::CopyBoard, Command::Paste})
@@ -481,19 +499,53 @@ void TfSudoku::NumberBoxReady() {
     SpinEdit1->setFocus(Qt::OtherFocusReason);
 }
 
-bool TfSudoku::EnterAt(board::Square Where) {
+std::optional<int> TfSudoku::NumberBoxDigit() const {
     const int Value = SpinEdit1->Value();
     if (Value < TSpinEdit::MinValue || Value > TSpinEdit::MaxValue)
-        return false;
+        return std::nullopt;
     const QString Text = SpinEdit1->Text();
     const std::optional<int> Digit = IntegerOf(Text);
     if (!Digit)
         throw EUserError(tr("'%1' is not a valid integer value").arg(Text).toStdString());
-    if (!Engine.Enter(Where, *Digit))
+    return Digit;
+}
+
+bool TfSudoku::EnterAt(board::Square Where) {
+    const std::optional<int> Digit = NumberBoxDigit();
+    if (!Digit)
         return false;
+    if (!Engine.Enter(Where, *Digit)) {
+        Refused(Where, *Digit);
+        return false;
+    }
+    ForgetCleared();
     DrawBoard();
     Changed();
     return true;
+}
+
+// The board stays as it is. The tooltip is shown once the click or key is over, since Qt takes
+// a tooltip away at the next mouse button or key event, the release of this one included.
+void TfSudoku::Refused(board::Square Where, int Digit) {
+    PendingTip = {Where, Engine.EntryOf(Where) != 0
+                             ? tr("This square is filled: right-click to change or take back "
+                                  "its entry.")
+                             : Translated(Engine.Clash(Where, Digit))};
+}
+
+void TfSudoku::ShowPendingTip() {
+    if (!PendingTip)
+        return;
+    TCustomLabel* Square = MainLabels[static_cast<std::size_t>(board::Index(PendingTip->Where))];
+    const QString Why = PendingTip->Text;
+    PendingTip.reset();
+    QMetaObject::invokeMethod(
+        Square,
+        [Square, Why] {
+            QToolTip::showText(Square->mapToGlobal(QPoint(Square->width() / 2, Square->height())),
+                               Why, Square);
+        },
+        Qt::QueuedConnection);
 }
 
 void TfSudoku::lMainClick(TCustomLabel* Sender) {
@@ -503,6 +555,8 @@ void TfSudoku::lMainClick(TCustomLabel* Sender) {
             return;
         if (EnterAt(board::SquareOf(static_cast<int>(Found - MainLabels.cbegin()))))
             NumberBoxReady();
+        else
+            ShowPendingTip();
     });
 }
 
@@ -535,8 +589,50 @@ void TfSudoku::bbSetGridClick() {
 }
 
 void TfSudoku::bbResetClick() {
+    // The cleared board is kept for Bring Back; clearing an empty board keeps the last one.
+    if (Engine.EntryCount() > 0 || Engine.IsSet() || Engine.CanRedo()) {
+        Cleared = Engine;
+        ClearedHeld = true;
+        if (ClearedFile)
+            if (const QString Error = ClearedFile->Keep(Engine); !Error.isEmpty())
+                ShowError(tr("The cleared board cannot be kept for the next start: %1").arg(Error));
+    }
     SetUpScreen();
     Changed();
+}
+
+void TfSudoku::BringBackClick() {
+    if (!Cleared && ClearedFile)
+        Cleared = ClearedFile->Restore();
+    if (!Cleared) {
+        ClearedHeld = false;
+        DrawActions();
+        QApplication::beep();
+        return;
+    }
+    const board::Board Back = *Cleared;
+    ForgetCleared();
+    SetUpScreenWith(Back);
+    Changed();
+    NumberBoxReady();
+}
+
+void TfSudoku::ForgetCleared() {
+    if (!ClearedHeld)
+        return;
+    Cleared.reset();
+    ClearedHeld = false;
+    if (ClearedFile)
+        ClearedFile->Forget();
+}
+
+void TfSudoku::SetKeptBoard(const storage::KeptBoard* Kept) {
+    KeptBoard = Kept;
+    ClearedFile.reset();
+    if (Kept)
+        ClearedFile = Kept->Cleared();
+    ClearedHeld = ClearedFile && ClearedFile->Held();
+    DrawActions();
 }
 
 void TfSudoku::bbAboutClick() {
@@ -661,8 +757,8 @@ bool TfSudoku::ConfirmReplace(const QString& Question) {
     QMessageBox Box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), Question,
                     QMessageBox::NoButton, this);
     Box.setObjectName(QStringLiteral("ReplaceBox"));
-    QPushButton* Yes = Box.addButton(tr("Replace"), QMessageBox::AcceptRole);
-    QPushButton* No = Box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    QPushButton* Yes = Box.addButton(tr("&Replace"), QMessageBox::AcceptRole);
+    QPushButton* No = Box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
     Box.setDefaultButton(No);
     Box.setEscapeButton(No);
     ExecModal(Box);
@@ -671,6 +767,7 @@ bool TfSudoku::ConfirmReplace(const QString& Question) {
 
 // The board the user would get by clearing and entering the history anew.
 void TfSudoku::Replace(const board::Board& With) {
+    ForgetCleared();
     SetUpScreenWith(With);
     Changed();
 }
@@ -680,55 +777,6 @@ void TfSudoku::SetUpScreenWith(const board::Board& Board) {
     SetUpScreen();
     Engine = Board;
     DrawBoard();
-}
-
-TfSudoku::CheckResult TfSudoku::Check() const {
-    const board::Grid Printed = board::PrintedPuzzle(Engine);
-    const board::Solution Solved = board::Solve(Printed);
-    const int Givens = Engine.IsSet() ? Engine.GridCount() : Engine.EntryCount();
-    if (Solved.Count == 0)
-        return {tr("This puzzle has no solution: a digit was probably copied wrong."), 0};
-    if (Solved.Count > 1)
-        return {tr("This puzzle has more than one solution: a given may be missing."), 0};
-    for (int K = Givens + 1; K <= Engine.EntryCount(); ++K) {
-        const board::Entry& E = Engine.EntryAt(K);
-        const int Row = board::GridRow(E.Where);
-        const int Column = board::GridColumn(E.Where);
-        if (Solved.Solved[static_cast<std::size_t>(board::ReadingIndex(Row, Column))] != E.Digit)
-            return {tr("Row %1, column %2 holds %3, which does not fit this puzzle.")
-                        .arg(Row)
-                        .arg(Column)
-                        .arg(E.Digit),
-                    K};
-    }
-    if (Engine.EntryCount() == board::SquareCount)
-        return {tr("Solved: every square fits."), 0};
-    return {tr("All %1 entries fit this puzzle; %2 squares to go.")
-                .arg(Engine.EntryCount() - Givens)
-                .arg(board::SquareCount - Engine.EntryCount()),
-            0};
-}
-
-void TfSudoku::CheckClick() {
-    const auto [Text, Wrong] = Check();
-    QMessageBox Box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), Text,
-                    QMessageBox::NoButton, this);
-    Box.setObjectName(QStringLiteral("CheckBox"));
-    QPushButton* UndoToIt =
-        Wrong != 0 ? Box.addButton(tr("Undo to It"), QMessageBox::AcceptRole) : nullptr;
-    QPushButton* Close = Box.addButton(tr("Close"), QMessageBox::RejectRole);
-    Box.setDefaultButton(Close);
-    Box.setEscapeButton(Close);
-    ExecModal(Box);
-    if (UndoToIt == nullptr || Box.clickedButton() != UndoToIt)
-        return;
-    // As many presses of Undo as there are entries from the wrong one on.
-    for (int Presses = Engine.EntryCount() - Wrong + 1; Presses > 0; --Presses)
-        if (Engine.Undo() == board::Board::UndoOutcome::Emptied)
-            SetUpScreenWith(board::Board(Engine));
-    DrawBoard();
-    Changed();
-    NumberBoxReady();
 }
 
 void TfSudoku::HelpClick() {
@@ -762,11 +810,16 @@ bool TfSudoku::GridKey(QKeyEvent* Event) {
     const bool Plain =
         !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     switch (Event->key()) {
-    case Qt::Key_Left:
-        MoveFrame(Row, Column - 1);
+    case Qt::Key_Left: // from a row's start to the end of the row above
+        if (Column == 1 && Row > 1)
+            MoveFrame(Row - 1, 9);
+        else
+            MoveFrame(Row, Column - 1);
         return true;
-    case Qt::Key_Right:
+    case Qt::Key_Right: // from a row's end to the start of the row below
         MoveFrame(Row, Column + 1);
+        if (Column == 9 && Row < 9)
+            MoveFrame(Row + 1, 1);
         return true;
     case Qt::Key_Up:
         MoveFrame(Row - 1, Column);
@@ -797,28 +850,51 @@ bool TfSudoku::GridKey(QKeyEvent* Event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        EnterAtFrame();
+        if (EnterAtFrame())
+            NextSquare();
+        return true;
+    case Qt::Key_Period:
+    case Qt::Key_0:
+        // An empty square of the printed puzzle, when copying it by keys.
+        if (Plain || Event->key() == Qt::Key_Period)
+            NextSquare();
         return true;
     default:
         break;
     }
     if (Plain && Event->key() >= Qt::Key_1 && Event->key() <= Qt::Key_9) {
-        SpinEdit1->SetValue(Event->key() - Qt::Key_0);
-        EnterAtFrame();
+        const int Digit = Event->key() - Qt::Key_0;
+        SpinEdit1->SetValue(Digit);
+        // A digit typed over an entry mends it, in its own place in the history.
+        if (Engine.EntryOf(Framed()) != 0 ? ChangeEntry(Framed(), Digit) : EnterAtFrame())
+            NextSquare();
         return true;
     }
     return false;
 }
 
 // The number box's digit at the framed square by the rules of a click; the focus stays in the
-// grid, and a refused digit beeps.
-void TfSudoku::EnterAtFrame() {
-    Guarded([this] {
-        if (EnterAt(Framed()))
+// grid, and a refused digit beeps and says why.
+bool TfSudoku::EnterAtFrame() {
+    bool Entered = false;
+    Guarded([this, &Entered] {
+        Entered = EnterAt(Framed());
+        if (Entered)
             SpinEdit1->SelectAll();
         else
             QApplication::beep();
     });
+    return Entered;
+}
+
+// The frame goes on to the next square in reading order, and stays on the last.
+void TfSudoku::NextSquare() {
+    const int Row = board::GridRow(Framed());
+    const int Column = board::GridColumn(Framed());
+    if (Column < 9)
+        MoveFrame(Row, Column + 1);
+    else if (Row < 9)
+        MoveFrame(Row + 1, 1);
 }
 
 void TfSudoku::ShowGridMenu(QWidget* Panel, const QPoint& Position) {
@@ -829,6 +905,7 @@ void TfSudoku::ShowGridMenu(QWidget* Panel, const QPoint& Position) {
                      ? std::nullopt
                      : std::optional(board::SquareOf(static_cast<int>(Found - Labels.cbegin())));
     Action(Command::TakeBack)->setEnabled(MenuSquare && Engine.EntryOf(*MenuSquare) != 0);
+    Action(Command::ChangeEntry)->setEnabled(Action(Command::TakeBack)->isEnabled());
     Menu->exec(Panel->mapToGlobal(Position));
     MenuSquare.reset();
     DrawActions();
@@ -839,6 +916,8 @@ void TfSudoku::DrawActions() {
     Action(Command::Redo)->setEnabled(Engine.CanRedo());
     // By key, Delete on an empty framed square beeps; in the menu the entry greys out instead.
     Action(Command::TakeBack)->setEnabled(true);
+    Action(Command::ChangeEntry)->setEnabled(true);
+    Action(Command::BringBack)->setEnabled(ClearedHeld);
 }
 
 void TfSudoku::Changed() {
@@ -898,6 +977,10 @@ bool TfSudoku::eventFilter(QObject* Watched, QEvent* Event) {
     case QEvent::KeyPress:
         if (Watched == Panel1)
             return GridKey(static_cast<QKeyEvent*>(Event));
+        break;
+    case QEvent::KeyRelease:
+        if (Watched == Panel1 && !static_cast<QKeyEvent*>(Event)->isAutoRepeat())
+            ShowPendingTip();
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:

@@ -7,6 +7,8 @@
 
 #include "Board.h"
 
+#include "Storage.h"
+
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -16,15 +18,19 @@ class QDialog;
 class QMenu;
 class TFocusFrame;
 class TfDlgHelp;
-namespace storage {
-class KeptBoard;
-}
 class QLabel;
 class QPushButton;
 class TCustomLabel;
 class TImage;
 class TPanel;
 class TSpinEdit;
+
+namespace board {
+struct Message;
+}
+
+// The engine's sentence in the language the program runs in.
+QString Translated(const board::Message& M);
 
 class TfSudoku : public QWidget {
     Q_OBJECT
@@ -61,12 +67,17 @@ public:
     void CheckClick();
     void GridFocusClick();
     void HelpClick();
+    void ChangeEntryClick();
+    void BringBackClick();
 
     // What Check says of the board, and the first entry that does not fit (0 for none). It
-    // never tells a digit of the solution.
+    // never tells a digit of the solution, except the one given that, changed, mends a puzzle
+    // without one solution: then SlipEntry is that given's entry and SlipDigit its new digit.
     struct CheckResult {
         QString Text;
-        int Wrong;
+        int Wrong = 0;
+        int SlipEntry = 0;
+        int SlipDigit = 0;
     };
     CheckResult Check() const;
 
@@ -81,9 +92,14 @@ public:
     bool SaveFile(const QString& Path);
     // Takes back the entry that filled the square; a beep when it is empty.
     void TakeBack(board::Square Where);
+    // Gives the entry that filled the square another digit in its own place in the history; a
+    // beep when the square is empty, a box saying why when the digit breaks a rule. True when
+    // the entry holds Digit afterwards.
+    bool ChangeEntry(board::Square Where, int Digit);
 
-    // Where the board is kept after every change; nullptr keeps it nowhere.
-    void SetKeptBoard(const storage::KeptBoard* Kept) { KeptBoard = Kept; }
+    // Where the board is kept after every change, and beside it the board Clear cleared last;
+    // nullptr keeps them nowhere.
+    void SetKeptBoard(const storage::KeptBoard* Kept);
     // Brings back the kept board, when there is one; runs after the screen set-up.
     void RestoreKeptBoard();
 
@@ -98,7 +114,9 @@ public:
         SaveAs,
         Check,
         Help,
-        GridFocus
+        GridFocus,
+        ChangeEntry,
+        BringBack
     };
     QAction* Action(Command C) const { return Actions[static_cast<std::size_t>(C)]; }
     QMenu* GridMenu() const { return Menu; }
@@ -122,7 +140,17 @@ private:
     bool GridKey(QKeyEvent* Event);
     void MoveFrame(int Row, int Column);
     bool EnterAt(board::Square Where);
-    void EnterAtFrame();
+    // Enters the number box's digit at the framed square; true when it went in.
+    bool EnterAtFrame();
+    void NextSquare();
+    // The number box's digit; nothing when it is out of range. Throws EUserError for a text
+    // that is no number.
+    std::optional<int> NumberBoxDigit() const;
+    // Why Digit did not go in at the square, to be said next to it by ShowPendingTip.
+    void Refused(board::Square Where, int Digit);
+    void ShowPendingTip();
+    // The board Clear cleared last is no longer offered.
+    void ForgetCleared();
     bool ConfirmReplace(const QString& Question);
     void Replace(const board::Board& With);
     // The screen set-up, then Board in the engine's place, drawn. Board must not be the engine
@@ -142,8 +170,16 @@ private:
     QDialog* AboutDialog = nullptr;
     const storage::KeptBoard* KeptBoard = nullptr;
     bool KeepFailed = false; // said once; said again after a keep that works
+    std::optional<storage::KeptBoard> ClearedFile;
+    std::optional<board::Board> Cleared; // read from ClearedFile only when brought back
+    bool ClearedHeld = false;            // Bring Back has a board to bring
+    struct Tip {
+        board::Square Where;
+        QString Text;
+    };
+    std::optional<Tip> PendingTip;
 
-    std::array<QAction*, 11> Actions{};
+    std::array<QAction*, 13> Actions{};
     TfDlgHelp* Help = nullptr; // made at its first showing
     QMenu* Menu = nullptr;
     std::optional<board::Square> MenuSquare; // the square right-clicked while the menu is open

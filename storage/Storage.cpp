@@ -178,4 +178,19 @@ QString KeptBoard::KeepDurably(const board::Board& Board) const {
     return WriteText(File, QString::fromStdString(board::WriteBoard(Board)));
 }
 
+QString KeptBoard::Forget() const {
+    QFile Kept(File);
+    if (Kept.exists() && !Kept.remove())
+        return Kept.errorString();
+    return {};
+}
+
+bool KeptBoard::Held() const {
+    return QFileInfo::exists(File);
+}
+
+KeptBoard KeptBoard::Cleared() const {
+    return KeptBoard(QFileInfo(File).absolutePath() + QStringLiteral("/cleared.sdk"));
+}
+
 } // namespace storage

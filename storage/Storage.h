@@ -42,6 +42,13 @@ public:
     QString Keep(const board::Board& Board) const;
     // The same, waiting until the disk holds it (QSaveFile), for the end of a run.
     QString KeepDurably(const board::Board& Board) const;
+    // Removes the kept board; "" or the cause of a failure.
+    QString Forget() const;
+    // True when a kept board is there to restore (unread: a damaged one counts too).
+    bool Held() const;
+
+    // The board Clear Sudoku cleared last, kept the same way in a file of its own beside this one.
+    KeptBoard Cleared() const;
 
 private:
     QString File;

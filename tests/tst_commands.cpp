@@ -37,11 +37,16 @@ QAction* ActionOf(const Program& P, TfSudoku::Command C) {
     return P.fSudoku.Action(C);
 }
 
+// A text as it reads, without its accelerator sign.
+QString Plain(const QString& Text) {
+    return QString(Text).remove(QLatin1Char('&'));
+}
+
 // Clicks the button with the given text in whatever box is open.
 std::function<void(QWidget*)> Choose(const QString& Text) {
     return [Text](QWidget* Box) {
         for (QAbstractButton* B : Box->findChildren<QAbstractButton*>())
-            if (B->text() == Text) {
+            if (Plain(B->text()) == Text) {
                 B->click();
                 return;
             }
@@ -57,7 +62,7 @@ bool FromMenu(QLabel* Square, const QString& Text) {
         if (!Menu)
             return;
         for (QAction* A : Menu->actions())
-            if (A->text() == Text && A->isEnabled()) {
+            if (Plain(A->text()) == Text && A->isEnabled()) {
                 Found = true;
                 Menu->setActiveAction(A);
                 QTest::keyClick(Menu, Qt::Key_Return);
@@ -133,6 +138,12 @@ private slots:
     void keyboardOnlyEqualsMouse();
     void keyboardGridKeys();
     void typedDigitReplacesTheBox();
+    void copyingByKeysAlone();
+    void mendAGivenFromCheck();
+    void takeItBackFromCheck();
+    void changeEntry_data();
+    void changeEntry();
+    void refusedEntrySaysWhy();
     void helpIsModeless();
     void startPosition_data();
     void startPosition();
@@ -443,19 +454,27 @@ void TestCommands::redoForgottenByAnEntry() {
     QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 3);
 }
 
-// One menu on both grids, its entries showing their keys.
+// One menu on both grids, its entries showing their keys and each its own accelerator letter.
 void TestCommands::menuEntriesAndKeys() {
     QMenu* Menu = P->fSudoku.GridMenu();
     QStringList Entries;
-    for (QAction* A : Menu->actions())
-        Entries << (A->isSeparator()
-                        ? QStringLiteral("-")
-                        : A->text() + " " + A->shortcut().toString(QKeySequence::PortableText));
-    QCOMPARE(Entries,
-             (QStringList{"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "Take Back This Entry Del", "-",
-                          "Copy Puzzle Ctrl+C", "Copy Board Ctrl+Shift+C", "Paste Puzzle Ctrl+V",
-                          "-", "Open... Ctrl+O", "Save As... Ctrl+S", "-", "Check Board Ctrl+K",
-                          "-", "Help F1"}));
+    QList<QKeySequence> Letters;
+    for (QAction* A : Menu->actions()) {
+        Entries << (A->isSeparator() ? QStringLiteral("-")
+                                     : Plain(A->text()) + " " +
+                                           A->shortcut().toString(QKeySequence::PortableText));
+        if (!A->isSeparator()) {
+            QVERIFY2(!QKeySequence::mnemonic(A->text()).isEmpty(), qPrintable(A->text()));
+            QVERIFY2(!Letters.contains(QKeySequence::mnemonic(A->text())), qPrintable(A->text()));
+            Letters << QKeySequence::mnemonic(A->text());
+        }
+    }
+    QCOMPARE(
+        Entries,
+        (QStringList{"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "Bring Back Cleared Board ", "-",
+                     "Take Back This Entry Del", "Change This Entry ", "-", "Copy Puzzle Ctrl+C",
+                     "Copy Board Ctrl+Shift+C", "Paste Puzzle Ctrl+V", "-", "Open... Ctrl+O",
+                     "Save As... Ctrl+S", "-", "Check Board Ctrl+K", "-", "Help F1"}));
     QCOMPARE(ActionOf(*P, TfSudoku::Command::Redo)->shortcuts().value(1),
              QKeySequence(Qt::CTRL | Qt::Key_Y));
 }
@@ -488,14 +507,25 @@ void TestCommands::check_data() {
     QTest::newRow("empty board")
         << "" << false << ""
         << "This puzzle has more than one solution: a given may be missing." << 1;
-    QTest::newRow("no solution")
+    QTest::newRow("no solution, no one change mends it")
         << "..2" + Sample.mid(3) << true << ""
+        << "This puzzle has no solution: a digit was probably copied wrong." << 1;
+    QTest::newRow("no solution, the slip found")
+        << "2" + Sample.mid(1) << true << ""
+        << "This puzzle has no solution: a digit was probably copied wrong. Row 1, column 1 "
+           "holds 2; with 5 there the puzzle has one solution."
+        << 2;
+    QTest::newRow("two givens copied wrong")
+        << "2" + Sample.mid(1, 12) + "4" + Sample.mid(14) << true << ""
         << "This puzzle has no solution: a digit was probably copied wrong." << 1;
     QTest::newRow("a wrong entry")
         << Sample << true << "..1..."
-        << "Row 1, column 3 holds 1, which does not fit this puzzle." << 2;
+        << "Row 1, column 3 holds 1, which does not fit this puzzle." << 3;
     QTest::newRow("all fit") << Sample << true << "..4..8"
                              << "All 2 entries fit this puzzle; 49 squares to go." << 1;
+    QTest::newRow("one entry, one square")
+        << Solution.left(8) + "." + Solution.mid(9, 71) + "." << true
+        << "........" + Solution.mid(8, 1) << "1 entry fits this puzzle; 1 square to go." << 1;
     QTest::newRow("not set: every entry is the puzzle")
         << Sample << false << ""
         << "All 0 entries fit this puzzle; 51 squares to go." << 1;
@@ -515,7 +545,8 @@ void TestCommands::check() {
             Later[I] = '.';
     const board::Board Made = Entered(Puzzle, Set, Later);
     EnterBoard(*P, Made);
-    const QList<SeenBox> Boxes = WithBoxesClosed([] { Press(Qt::Key_K, Qt::ControlModifier); });
+    const QList<SeenBox> Boxes =
+        WithBoxesClosed([] { Press(Qt::Key_K, Qt::ControlModifier); }, Choose("Close"));
     QCOMPARE(Boxes.size(), 1);
     QCOMPARE(Boxes[0].Title, QStringLiteral("Vintrel"));
     QCOMPARE(Boxes[0].Icon, QMessageBox::Information);
@@ -615,6 +646,14 @@ void TestCommands::keyboardOnlyEqualsMouse() {
         Go(board::GridRow(E.Where), board::GridColumn(E.Where));
         Press(Qt::Key_0 + E.Digit);
         QVERIFY(P->Find("Panel1")->hasFocus());
+        // The frame went on to the next square.
+        if (Column < 9) {
+            ++Column;
+        } else if (Row < 9) {
+            ++Row;
+            Column = 1;
+        }
+        QCOMPARE(P->fSudoku.Framed(), SquareAt(Row, Column));
     }
     QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), ByMouse.fSudoku.Sudoku()).empty());
     QVERIFY(LabelsDiffer(*P).isEmpty());
@@ -634,13 +673,15 @@ void TestCommands::keyboardGridKeys() {
     Press(Qt::Key_Down);
     Press(Qt::Key_Home);
     QCOMPARE(P->fSudoku.Framed(), SquareAt(2, 1));
-    // A digit enters at the frame; Space enters the box's digit; Delete takes back.
+    // A digit enters at the frame, which goes on; Space enters the box's digit; Delete takes
+    // back.
     Press(Qt::Key_5);
     QCOMPARE(P->Main(SquareAt(2, 1))->text(), QStringLiteral("5"));
     QCOMPARE(P->NumberEdit()->text(), QStringLiteral("5"));
-    Press(Qt::Key_Right);
-    Press(Qt::Key_Space); // 5 is struck in this row: nothing changes
+    QCOMPARE(P->fSudoku.Framed(), SquareAt(2, 2));
+    Press(Qt::Key_Space); // 5 is struck in this row: nothing changes, the frame stays
     QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 1);
+    QCOMPARE(P->fSudoku.Framed(), SquareAt(2, 2));
     Press(Qt::Key_Left);
     Press(Qt::Key_Delete);
     QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 0);
@@ -661,6 +702,133 @@ void TestCommands::keyboardGridKeys() {
         Press(Qt::Key_Tab);
         QVERIFY(!P->Find("Panel1")->hasFocus());
     }
+}
+
+// F6, one key a square of the printed puzzle ('.' or 0 for an empty one) and Alt+S: the board
+// of typing it by clicks. The arrows wrap at the ends of a row.
+void TestCommands::copyingByKeysAlone() {
+    Press(Qt::Key_F6);
+    for (int I = 0; I < 81; ++I)
+        Press(Sample[I] == '.' ? (I % 2 == 0 ? Qt::Key_Period : Qt::Key_0)
+                               : Qt::Key_0 + Sample[I].digitValue());
+    Press(Qt::Key_S, Qt::AltModifier);
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Entered(Sample, true)).empty());
+    QCOMPARE(P->fSudoku.Framed(), SquareAt(9, 9)); // the last square keeps the frame
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Right);
+    QCOMPARE(P->fSudoku.Framed(), SquareAt(9, 1));
+    Press(Qt::Key_Left);
+    QCOMPARE(P->fSudoku.Framed(), SquareAt(8, 9));
+    // A digit typed over an entry changes it in its place: a given stays a given.
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up); // row 1, column 1: the given 5
+    Press(Qt::Key_2);
+    QCOMPARE(P->Main(SquareAt(1, 1))->text(), QStringLiteral("2"));
+    QCOMPARE(P->fSudoku.Sudoku().EntryOf(SquareAt(1, 1)), 1);
+    QCOMPARE(P->fSudoku.Framed(), SquareAt(1, 2));
+}
+
+// A given copied wrong: Check names it, Change It mends it, and it is still a given.
+void TestCommands::mendAGivenFromCheck() {
+    QGuiApplication::clipboard()->setText("2" + Sample.mid(1));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QList<SeenBox> Boxes =
+        WithBoxesClosed([] { Press(Qt::Key_K, Qt::ControlModifier); }, Choose("Change It"));
+    QCOMPARE(Boxes.size(), 1);
+    QVERIFY(Boxes[0].Text.endsWith("Row 1, column 1 holds 2; with 5 there the puzzle has one "
+                                   "solution."));
+    Boxes = WithBoxesClosed([] { Press(Qt::Key_K, Qt::ControlModifier); });
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes[0].Text, QStringLiteral("All 0 entries fit this puzzle; 51 squares to go."));
+    const board::Board& B = P->fSudoku.Sudoku();
+    QVERIFY(boardtext::Difference(B, Entered(Sample, true)).empty());
+    QCOMPARE(B.EntryOf(SquareAt(1, 1)), 1);
+    QCOMPARE(P->Main(SquareAt(1, 1))->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QVERIFY(LabelsDiffer(*P).isEmpty());
+}
+
+// Take It Back, the default, removes the entry that does not fit and keeps those after it.
+void TestCommands::takeItBackFromCheck() {
+    EnterBoard(*P, Entered(Sample, true, "..2..8.1"));
+    const QList<SeenBox> Boxes = WithBoxesClosed([] { Press(Qt::Key_K, Qt::ControlModifier); });
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes[0].ButtonCount, 3);
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Entered(Sample, true, ".....8.1")).empty());
+    QVERIFY(LabelsDiffer(*P).isEmpty());
+}
+
+void TestCommands::changeEntry_data() {
+    QTest::addColumn<int>("Row");
+    QTest::addColumn<int>("Col");
+    QTest::addColumn<int>("Digit");
+    QTest::addColumn<QString>("Refusal");
+    QTest::newRow("a given") << 1 << 1 << 2 << "";
+    QTest::newRow("a later entry") << 1 << 3 << 1 << "";
+    QTest::newRow("the same digit") << 1 << 3 << 4 << "";
+    QTest::newRow("a digit its row holds") << 1 << 1 << 3 << "Row 1 already holds 3.";
+}
+
+// From the menu, with the number box's digit: the board is the history with the new digit in
+// the entry's own place; a digit that breaks a rule is refused in a box.
+void TestCommands::changeEntry() {
+    QFETCH(int, Row);
+    QFETCH(int, Col);
+    QFETCH(int, Digit);
+    QFETCH(QString, Refusal);
+    const board::Board Made = Entered(Sample, true, "..4..8");
+    EnterBoard(*P, Made);
+    TypeNumber(*P, QString::number(Digit));
+    bool Found = false;
+    const QList<SeenBox> Boxes = WithBoxesClosed(
+        [&] { Found = FromMenu(P->Plan(SquareAt(Row, Col)), "Change This Entry"); });
+    QVERIFY(Found);
+    QCOMPARE(Boxes.size(), Refusal.isEmpty() ? 0 : 1);
+    board::Board Expected;
+    const int Changed = Made.EntryOf(SquareAt(Row, Col));
+    for (int K = 1; K <= Made.EntryCount(); ++K) {
+        if (K - 1 == Made.GridCount())
+            Expected.SetGrid();
+        Expected.Enter(Made.EntryAt(K).Where,
+                       K == Changed && Refusal.isEmpty() ? Digit : Made.EntryAt(K).Digit);
+    }
+    if (!Refusal.isEmpty())
+        QCOMPARE(Boxes[0].Text, Refusal);
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Expected).empty());
+    QVERIFY(LabelsDiffer(*P).isEmpty());
+    // Nothing to change on an empty square.
+    QVERIFY(!FromMenu(P->Main(SquareAt(9, 1)), "Change This Entry"));
+}
+
+// A refused click says why next to the square, and the next click takes the tip away.
+void TestCommands::refusedEntrySaysWhy() {
+    EnterBoard(*P, Entered(Sample, true));
+    TypeNumber(*P, "5");
+    ClickSquare(*P, SquareAt(1, 3));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Row 1 already holds 5."));
+    ClickSquare(*P, SquareAt(1, 1));
+    QTRY_COMPARE(QToolTip::text(),
+                 QStringLiteral("This square is filled: right-click to change or take back its "
+                                "entry."));
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Entered(Sample, true)).empty());
+    TypeNumber(*P, "4");
+    ClickSquare(*P, SquareAt(1, 3));
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QCOMPARE(P->Main(SquareAt(1, 3))->text(), QStringLiteral("4"));
+    // By key in the grid too: the tip outlives the key's release.
+    Press(Qt::Key_F6);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Right); // row 2, column 2: 8 is in its block alone
+    Press(Qt::Key_8);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("The top-left block already holds 8."));
+    QCOMPARE(P->fSudoku.Framed(), SquareAt(2, 2));
 }
 
 void TestCommands::typedDigitReplacesTheBox() {

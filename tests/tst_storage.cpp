@@ -69,6 +69,7 @@ private slots:
     void initTestCase();
     void keepThenRestore();
     void clearedBoardStartsEmpty();
+    void bringBackAfterClearAcrossARestart();
     void boardLeftUnderItsOwnNameIsFound();
     void damagedBoardSetAside_data();
     void damagedBoardSetAside();
@@ -129,6 +130,54 @@ void TestStorage::clearedBoardStartsEmpty() {
     QCOMPARE(Kept.Keep(board::Board()), QString());
     QVERIFY(!Kept.Restore());
     QVERIFY(QFile::exists(Kept.Path()));
+}
+
+// Clear keeps what it cleared beside the kept board; after a restart Bring Back restores it
+// whole, Set and Redo included, and an entry after a Clear lets it go.
+void TestStorage::bringBackAfterClearAcrossARestart() {
+    QTemporaryDir Folder;
+    const storage::KeptBoard Kept(Folder.filePath("board.sdk"));
+    board::Board Before;
+    {
+        Program First;
+        First.fSudoku.SetKeptBoard(&Kept);
+        QVERIFY(!First.fSudoku.Action(TfSudoku::Command::BringBack)->isEnabled());
+        for (const boardtext::Placement& G : boardtext::Parse(boardtext::SamplePuzzle))
+            EnterDigit(First, G.Where, G.Digit);
+        QTest::mouseClick(First.Find<QPushButton>("bbSetGrid"), Qt::LeftButton);
+        EnterDigit(First, board::SquareAt(1, 3), 4);
+        EnterDigit(First, board::SquareAt(1, 4), 6);
+        QTest::mouseClick(First.Find<QPushButton>("bbUndo"), Qt::LeftButton);
+        Before = First.fSudoku.Sudoku();
+        QVERIFY(Before.CanRedo());
+        QTest::mouseClick(First.Find<QPushButton>("bbReset"), Qt::LeftButton);
+        QCOMPARE(First.fSudoku.Sudoku().EntryCount(), 0);
+        QVERIFY(First.fSudoku.Action(TfSudoku::Command::BringBack)->isEnabled());
+        // Clearing the empty board again keeps the board cleared before.
+        QTest::mouseClick(First.Find<QPushButton>("bbReset"), Qt::LeftButton);
+    }
+    QVERIFY(!Kept.Restore()); // the kept board itself is emptied at once
+    Program Second;
+    Second.fSudoku.SetKeptBoard(&Kept);
+    Second.fSudoku.RestoreKeptBoard();
+    QAction* BringBack = Second.fSudoku.Action(TfSudoku::Command::BringBack);
+    QVERIFY(BringBack->isEnabled());
+    BringBack->trigger();
+    const board::Board& Back = Second.fSudoku.Sudoku();
+    QVERIFY(boardtext::Difference(Back, Before).empty());
+    QCOMPARE(Back.RedoList().size(), std::size_t{1});
+    QVERIFY(Back.RedoList()[0].Where == board::SquareAt(1, 4));
+    QVERIFY(LabelsDiffer(Second).isEmpty());
+    QVERIFY(!BringBack->isEnabled());
+    QVERIFY(!Kept.Cleared().Held());
+    QVERIFY(Kept.Restore()); // and it is the kept board again
+
+    // An entry after a Clear: nothing to bring back any more.
+    QTest::mouseClick(Second.Find<QPushButton>("bbReset"), Qt::LeftButton);
+    QVERIFY(BringBack->isEnabled());
+    EnterDigit(Second, board::SquareAt(5, 5), 5);
+    QVERIFY(!BringBack->isEnabled());
+    QVERIFY(!Kept.Cleared().Held());
 }
 
 // A kill between taking the old kept board away and renaming the new one into place leaves the

@@ -38,8 +38,24 @@ QList<Text> ReadTs(const QString& Path) {
         else if (Xml.name() == QLatin1String("translation")) {
             const QString Type = Xml.attributes().value(QLatin1String("type")).toString();
             Current.Finished = Type.isEmpty();
-            Current.Translation = Xml.readElementText();
-            Texts.append(Current);
+            // A text with plural forms holds one translation a form: each is checked.
+            QStringList Forms;
+            Current.Translation.clear();
+            while (Xml.readNext() != QXmlStreamReader::EndElement ||
+                   Xml.name() != QLatin1String("translation")) {
+                if (Xml.isCharacters())
+                    Current.Translation += Xml.text();
+                else if (Xml.isStartElement() && Xml.name() == QLatin1String("numerusform"))
+                    Forms << Xml.readElementText();
+                if (Xml.atEnd())
+                    break;
+            }
+            if (Forms.isEmpty()) {
+                Texts.append(Current);
+                continue;
+            }
+            for (const QString& Form : Forms)
+                Texts.append({Current.Context, Current.Source, Form, Current.Finished});
         }
     }
     return Texts;

@@ -5,6 +5,7 @@
 #include "Board.h"
 #include "CustomLabel.h"
 #include "SpinEdit.h"
+#include "Translations.h"
 #include "uSudoku.h"
 #include "uSudokuAbout.h"
 
@@ -40,9 +41,11 @@ struct Program {
     QLabel* Plan(board::Square S) const { return fSudoku.PlanLabels[board::Index(S)]; }
 };
 
-// Sets up the application as start-up does: its title heads the error boxes.
+// Sets up the application as start-up does for an English user: its title heads the error
+// boxes, and the English plural forms are in place.
 inline void StartApplication() {
     QApplication::setApplicationName(QStringLiteral("Vintrel"));
+    InstallTranslations(QLocale(QLocale::English));
 }
 
 // Puts Text into the number box as a user would: select all, then type (or delete).

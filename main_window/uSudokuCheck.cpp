@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Check Board and the mending it offers: changing an entry in its own place, taking back the
+// entry that does not fit, and the given that, changed, gives the puzzle one solution.
+#include "uSudoku.h"
+
+#include "ErrorHandler.h"
+#include "PuzzleText.h"
+#include "Solver.h"
+#include "SpinEdit.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+TfSudoku::CheckResult TfSudoku::Check() const {
+    const board::Grid Printed = board::PrintedPuzzle(Engine);
+    const board::Solution Solved = board::Solve(Printed);
+    const int Givens = Engine.IsSet() ? Engine.GridCount() : Engine.EntryCount();
+    if (Solved.Count != 1) {
+        CheckResult Result{
+            Solved.Count == 0
+                ? tr("This puzzle has no solution: a digit was probably copied wrong.")
+                : tr("This puzzle has more than one solution: a given may be missing.")};
+        if (const std::optional<board::Slip> Slip = board::FindSlip(Printed)) {
+            const int Row = Slip->Index / 9 + 1;
+            const int Column = Slip->Index % 9 + 1;
+            Result.SlipEntry = Engine.EntryOf(board::SquareAt(Row, Column));
+            Result.SlipDigit = Slip->Digit;
+            Result.Text += QLatin1Char(' ') +
+                           tr("Row %1, column %2 holds %3; with %4 there the puzzle has one "
+                              "solution.")
+                               .arg(Row)
+                               .arg(Column)
+                               .arg(Printed[static_cast<std::size_t>(Slip->Index)])
+                               .arg(Slip->Digit);
+        }
+        return Result;
+    }
+    for (int K = Givens + 1; K <= Engine.EntryCount(); ++K) {
+        const board::Entry& E = Engine.EntryAt(K);
+        const int Row = board::GridRow(E.Where);
+        const int Column = board::GridColumn(E.Where);
+        if (Solved.Solved[static_cast<std::size_t>(board::ReadingIndex(Row, Column))] != E.Digit)
+            return {tr("Row %1, column %2 holds %3, which does not fit this puzzle.")
+                        .arg(Row)
+                        .arg(Column)
+                        .arg(E.Digit),
+                    K};
+    }
+    if (Engine.EntryCount() == board::SquareCount)
+        return {tr("Solved: every square fits.")};
+    const int Later = Engine.EntryCount() - Givens;
+    const int ToGo = board::SquareCount - Engine.EntryCount();
+    return {tr("All %n entries fit this puzzle;", "the number of entries after the printed puzzle",
+               Later) +
+            QLatin1Char(' ') + tr("%n squares to go.", "the number of empty squares", ToGo)};
+}
+
+void TfSudoku::CheckClick() {
+    const CheckResult Result = Check();
+    QMessageBox Box(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                    Result.Text, QMessageBox::NoButton, this);
+    Box.setObjectName(QStringLiteral("CheckBox"));
+    QPushButton* TakeItBack = nullptr;
+    QPushButton* UndoToIt = nullptr;
+    QPushButton* ChangeIt = nullptr;
+    if (Result.Wrong != 0) {
+        TakeItBack = Box.addButton(tr("&Take It Back"), QMessageBox::AcceptRole);
+        UndoToIt = Box.addButton(tr("&Undo to It"), QMessageBox::AcceptRole);
+    } else if (Result.SlipEntry != 0) {
+        ChangeIt = Box.addButton(tr("C&hange It"), QMessageBox::AcceptRole);
+    }
+    QPushButton* Close = Box.addButton(tr("&Close"), QMessageBox::RejectRole);
+    Box.setDefaultButton(TakeItBack != nullptr ? TakeItBack : Close);
+    Box.setEscapeButton(Close);
+    ExecModal(Box);
+    const QAbstractButton* Clicked = Box.clickedButton();
+    if (Clicked == nullptr || Clicked == Close)
+        return;
+    if (Clicked == ChangeIt) {
+        ChangeEntry(Engine.EntryAt(Result.SlipEntry).Where, Result.SlipDigit);
+        return;
+    }
+    if (Clicked == TakeItBack) {
+        TakeBack(Engine.EntryAt(Result.Wrong).Where);
+        NumberBoxReady();
+        return;
+    }
+    if (Clicked != UndoToIt)
+        return;
+    // As many presses of Undo as there are entries from the wrong one on.
+    for (int Presses = Engine.EntryCount() - Result.Wrong + 1; Presses > 0; --Presses)
+        if (Engine.Undo() == board::Board::UndoOutcome::Emptied)
+            SetUpScreenWith(board::Board(Engine));
+    DrawBoard();
+    Changed();
+    NumberBoxReady();
+}
+
+void TfSudoku::ChangeEntryClick() {
+    Guarded([this] {
+        if (const std::optional<int> Digit = NumberBoxDigit())
+            ChangeEntry(MenuSquare.value_or(Framed()), *Digit);
+    });
+}
+
+bool TfSudoku::ChangeEntry(board::Square Where, int Digit) {
+    const int K = Engine.EntryOf(Where);
+    if (K == 0) {
+        QApplication::beep();
+        return false;
+    }
+    if (const board::Message Clash = Engine.Clash(Where, Digit, K); !Clash.Empty()) {
+        ShowInformation(this, Translated(Clash));
+        return false;
+    }
+    if (Engine.EntryAt(K).Digit == Digit)
+        return true;
+    Engine.ChangeEntry(K, Digit);
+    DrawBoard();
+    Changed();
+    return true;
+}
