@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -89,8 +90,22 @@ int main(int argc, char* argv[]) {
                      qPrintable(Parser.errorText()));
         return 2;
     }
-    if (Parser.isSet(Help)) {
-        std::fputs(qPrintable(Parser.helpText()), stdout);
+    if (Parser.isSet(Help) || Parser.isSet(QStringLiteral("help-all"))) {
+        // The help names the program after an application object's first argument. For Qt's
+        // own options that is the widgets one, on a platform that needs no display, whose
+        // chatter is held back.
+        char Name[] = "vintrel";
+        std::vector<char*> Named(argv, argv + argc);
+        Named[0] = Name;
+        int Count = argc;
+        if (Parser.isSet(Help)) {
+            QCoreApplication Core(Count, Named.data());
+            Parser.process(Core); // prints the help and ends
+        }
+        qputenv("QT_QPA_PLATFORM", "minimal");
+        qInstallMessageHandler(StartingUp);
+        QApplication Widgets(Count, Named.data());
+        Parser.process(Widgets);
         return 0;
     }
     if (Parser.isSet(Version)) {

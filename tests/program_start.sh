@@ -19,7 +19,11 @@ run() { # run ENV... -- ARGS...: sets status, out, err
 }
 
 run -- --help
-[[ $status -eq 0 && $out == *"Usage:"* && $out == *"--version"* && -z $err ]] || fail "--help: $status $err"
+[[ $status -eq 0 && $out == "Usage: vintrel [options] [file]"* && $out == *"--version"* && -z $err ]] ||
+  fail "--help: $status '$out' $err"
+run -- --help-all
+[[ $status -eq 0 && $out == "Usage: vintrel [options] [file]"* && $out == *"--platform"* && -z $err ]] ||
+  fail "--help-all: $status $err"
 run -- --version
 [[ $status -eq 0 && $out == "vintrel "[0-9]* && -z $err ]] || fail "--version: $status '$out'"
 run -- --bogus
