@@ -2,8 +2,14 @@
 #include "uSudokuHelp.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
+
+const char* const TfDlgHelp::PictureUrl = "vintrel:window";
 
 TfDlgHelp::TfDlgHelp(QWidget* Parent)
     : QDialog(Parent) {
@@ -14,7 +20,7 @@ TfDlgHelp::TfDlgHelp(QWidget* Parent)
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("HelpText"));
     Browser->setOpenLinks(false);
-    Browser->setHtml(Text());
+    SetPicture(QImage(QStringLiteral(":/help/window.png")));
     auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto* Layout = new QVBoxLayout(this);
@@ -23,7 +29,31 @@ TfDlgHelp::TfDlgHelp(QWidget* Parent)
     resize(560, 620);
 }
 
+void TfDlgHelp::SetPicture(const QImage& Picture) {
+    Browser->document()->addResource(QTextDocument::ImageResource,
+                                     QUrl(QString::fromLatin1(PictureUrl)), Picture);
+    Browser->setHtml(Text());
+}
+
+QPoint TfDlgHelp::BesidePosition(const QRect& Main, const QSize& Help, const QRect& Available) {
+    constexpr int Gap = 8;
+    const int Top = std::clamp(Main.top(), Available.top(),
+                               std::max(Available.top(), Available.bottom() + 1 - Help.height()));
+    if (Main.right() + Gap + Help.width() <= Available.right() + 1)
+        return {Main.right() + 1 + Gap, Top};
+    if (Main.left() - Gap - Help.width() >= Available.left())
+        return {Main.left() - Gap - Help.width(), Top};
+    return {std::max(Available.left(), Available.right() + 1 - Help.width()), Top};
+}
+
 void TfDlgHelp::ShowHelp() {
+    if (!Placed && parentWidget() != nullptr) {
+        Placed = true;
+        const QWidget* Main = parentWidget()->window();
+        if (const QScreen* Screen = Main->screen())
+            move(BesidePosition(Main->frameGeometry(), frameGeometry().size(),
+                                Screen->availableGeometry()));
+    }
     show();
     raise();
     activateWindow();
@@ -34,8 +64,8 @@ QString TfDlgHelp::Text() {
     auto Row = [](const QString& Key, const QString& What) {
         return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(Key, What);
     };
-    return QStringLiteral("<h2>%1</h2><p><img src=\":/help/window.png\" width=\"384\"></p>")
-               .arg(tr("Working through a printed Sudoku")) +
+    return QStringLiteral("<h2>%1</h2><p><img src=\"%2\" width=\"384\"></p>")
+               .arg(tr("Working through a printed Sudoku"), QString::fromLatin1(PictureUrl)) +
            tr("<p>Copy the printed puzzle into the left-hand grid: set its digit in the number "
               "box and click the square. When the whole printed puzzle is in, press <b>Set "
               "Sudoku</b>; digits entered after it are shown in red.</p>"

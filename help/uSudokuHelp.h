@@ -13,12 +13,23 @@ class TfDlgHelp : public QDialog {
 public:
     explicit TfDlgHelp(QWidget* Parent = nullptr);
 
-    // Shows the window, or brings it to the front when it is open already.
+    // Shows the window, or brings it to the front when it is open already. The first time it
+    // goes beside its parent window.
     void ShowHelp();
 
-    // The help as HTML, in the language the program runs in.
+    // The picture of the main window in the help, in place of the built-in one.
+    void SetPicture(const QImage& Picture);
+
+    // The help as HTML, in the language the program runs in; its picture is PictureUrl.
     static QString Text();
+    static const char* const PictureUrl;
+
+    // Where the help goes beside a main window at Main: to its right where the available area
+    // has room, else to its left, else as far to the right as the area allows; level with its
+    // top.
+    static QPoint BesidePosition(const QRect& Main, const QSize& Help, const QRect& Available);
 
 private:
     QTextBrowser* Browser = nullptr;
+    bool Placed = false;
 };

@@ -780,9 +780,26 @@ void TfSudoku::SetUpScreenWith(const board::Board& Board) {
 }
 
 void TfSudoku::HelpClick() {
-    if (!Help)
+    if (!Help) {
         Help = new TfDlgHelp(this);
+        Help->SetPicture(HelpPicture());
+    }
     Help->ShowHelp();
+}
+
+// The window as the help shows it, in the language the program runs in: a well-known puzzle
+// set, with three entries after it.
+QImage TfSudoku::HelpPicture() {
+    TfSudoku Sample;
+    Sample.SetUpScreen();
+    Sample.Engine = board::FromPuzzle(*board::ReadPuzzle("53..7....6..195....98....6."
+                                                         "8...6...34..8.3..17...2...6."
+                                                         ".6....28....419..5....8..79")
+                                           .Puzzle);
+    for (const auto& [Row, Column, Digit] : {std::array{1, 3, 4}, {1, 4, 6}, {2, 2, 7}})
+        Sample.Engine.Enter(board::SquareAt(Row, Column), Digit);
+    Sample.DrawBoard();
+    return Sample.grab().toImage();
 }
 
 void TfSudoku::GridFocusClick() {

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QAction;
+class QImage;
 class QDialog;
 class QMenu;
 class TFocusFrame;
@@ -160,6 +161,7 @@ private:
     void DrawActions();
     bool GiveWay(QKeyEvent* Event) const;
     void FormCreate();
+    static QImage HelpPicture();
     void FormActivate();
     void DrawBoard();
     void DrawGrid(TImage* Image, int CellWidth, int CellHeight);

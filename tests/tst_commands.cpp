@@ -6,6 +6,7 @@
 #include "PuzzleText.h"
 #include "SaveFormat.h"
 #include "WindowSupport.h"
+#include "uSudokuHelp.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -147,6 +148,8 @@ private slots:
     void helpIsModeless();
     void startPosition_data();
     void startPosition();
+    void helpBeside_data();
+    void helpBeside();
 
 private:
     std::unique_ptr<Program> P;
@@ -858,10 +861,11 @@ void TestCommands::helpIsModeless() {
     auto* Text = Help->findChild<QTextBrowser*>("HelpText");
     for (const char* Key : {"Ctrl+K", "Ctrl+Shift+Z", "F6", "Set Sudoku", "red"})
         QVERIFY2(Text->toPlainText().contains(Key), Key);
-    QVERIFY(Text->document()
-                ->resource(QTextDocument::ImageResource, QUrl("qrc:/help/window.png"))
-                .isValid() ||
-            QImage(":/help/window.png").width() == 384);
+    // Its picture is the window itself, drawn for it.
+    const QImage Picture = Text->document()
+                               ->resource(QTextDocument::ImageResource, QUrl("vintrel:window"))
+                               .value<QImage>();
+    QCOMPARE(Picture.size() / Picture.devicePixelRatio(), P->fSudoku.size());
     EnterDigit(*P, SquareAt(5, 5), 5);
     QCOMPARE(P->Main(SquareAt(5, 5))->text(), QStringLiteral("5"));
     Help->close();
@@ -879,6 +883,23 @@ void TestCommands::startPosition() {
     QFETCH(QRect, Available);
     QFETCH(QPoint, TopLeft);
     QCOMPARE(TfSudoku::StartPosition(Available, QSize(767, 441)), TopLeft);
+}
+
+void TestCommands::helpBeside_data() {
+    QTest::addColumn<QRect>("Main");
+    QTest::addColumn<QPoint>("TopLeft");
+    // A 560 x 620 help on a 1920 x 1080 screen.
+    QTest::newRow("room on the right") << QRect(100, 100, 767, 441) << QPoint(875, 100);
+    QTest::newRow("room on the left only") << QRect(1000, 100, 767, 441) << QPoint(432, 100);
+    QTest::newRow("no room beside: as far right as fits")
+        << QRect(400, 100, 1200, 441) << QPoint(1360, 100);
+    QTest::newRow("low on the screen: lifted") << QRect(100, 600, 767, 441) << QPoint(875, 460);
+}
+
+void TestCommands::helpBeside() {
+    QFETCH(QRect, Main);
+    QFETCH(QPoint, TopLeft);
+    QCOMPARE(TfDlgHelp::BesidePosition(Main, QSize(560, 620), QRect(0, 0, 1920, 1080)), TopLeft);
 }
 
 QTEST_MAIN(TestCommands)

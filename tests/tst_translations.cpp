@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextBrowser>
 #include <QXmlStreamReader>
 
 using namespace windowtest;
@@ -97,6 +98,8 @@ private slots:
     void complete();
     void fits_data();
     void fits();
+    void helpPictureInTheLanguage_data();
+    void helpPictureInTheLanguage();
 };
 
 void TestTranslations::complete_data() {
@@ -165,6 +168,32 @@ void TestTranslations::fits() {
     auto* Link = About.findChild<QLabel*>("Emaillabel1");
     QVERIFY2(Link->x() + Width(Link->font(), Link->text()) <= About.width() - 5,
              qPrintable(Link->text()));
+}
+
+void TestTranslations::helpPictureInTheLanguage_data() {
+    complete_data();
+}
+
+// The help's picture of the window is drawn in the language the program runs in.
+void TestTranslations::helpPictureInTheLanguage() {
+    QFETCH(QString, Language);
+    auto Picture = [] {
+        Program P;
+        P.fSudoku.HelpClick();
+        auto* Help = P.fSudoku.findChild<QDialog*>("fDlgHelp");
+        const QImage Shown = Help->findChild<QTextBrowser*>("HelpText")
+                                 ->document()
+                                 ->resource(QTextDocument::ImageResource, QUrl("vintrel:window"))
+                                 .value<QImage>();
+        Help->close();
+        return Shown;
+    };
+    const QImage English = Picture();
+    InstallTranslations(QLocale(Language));
+    const QImage Translated = Picture();
+    QVERIFY(!English.isNull());
+    QCOMPARE(Translated.size(), English.size());
+    QVERIFY(Translated != English);
 }
 
 QTEST_MAIN(TestTranslations)
