@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcutEvent>
+#include <QStandardPaths>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -734,21 +735,45 @@ bool TfSudoku::SaveFile(const QString& Path) {
 }
 
 void TfSudoku::OpenClick() {
-    QFileDialog Dialog(this, tr("Open"), QString(), tr(FileFilter));
+    QFileDialog Dialog(this, tr("Open"), StartFolder(), tr(FileFilter));
     Dialog.setObjectName(QStringLiteral("OpenDialog"));
     Dialog.setAcceptMode(QFileDialog::AcceptOpen);
     Dialog.setFileMode(QFileDialog::ExistingFile);
-    if (ExecModal(Dialog) == QDialog::Accepted && !Dialog.selectedFiles().isEmpty())
+    if (ExecModal(Dialog) == QDialog::Accepted && !Dialog.selectedFiles().isEmpty()) {
+        KeepFolderOf(Dialog.selectedFiles().constFirst());
         OpenFile(Dialog.selectedFiles().constFirst());
+    }
 }
 
 void TfSudoku::SaveAsClick() {
-    QFileDialog Dialog(this, tr("Save As"), QString(), tr(FileFilter));
+    QFileDialog Dialog(this, tr("Save As"), StartFolder(), tr(FileFilter));
     Dialog.setObjectName(QStringLiteral("SaveDialog"));
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setDefaultSuffix(QStringLiteral("sdk"));
-    if (ExecModal(Dialog) == QDialog::Accepted && !Dialog.selectedFiles().isEmpty())
+    if (ExecModal(Dialog) == QDialog::Accepted && !Dialog.selectedFiles().isEmpty()) {
+        KeepFolderOf(Dialog.selectedFiles().constFirst());
         SaveFile(Dialog.selectedFiles().constFirst());
+    }
+}
+
+// The folder the dialogs were left in, else the user's documents, pictures or home.
+QString TfSudoku::StartFolder() const {
+    QString Last = LastFolder;
+    if (Last.isEmpty() && KeptBoard)
+        Last = KeptBoard->LastFolder();
+    if (!Last.isEmpty() && QFileInfo(Last).isDir())
+        return Last;
+    for (const auto Place : {QStandardPaths::DocumentsLocation, QStandardPaths::PicturesLocation})
+        if (const QString Folder = QStandardPaths::writableLocation(Place);
+            !Folder.isEmpty() && QFileInfo(Folder).isDir())
+            return Folder;
+    return QDir::homePath();
+}
+
+void TfSudoku::KeepFolderOf(const QString& File) {
+    LastFolder = QFileInfo(File).absolutePath();
+    if (KeptBoard)
+        KeptBoard->KeepLastFolder(LastFolder);
 }
 
 bool TfSudoku::ConfirmReplace(const QString& Question) {

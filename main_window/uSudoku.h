@@ -162,6 +162,8 @@ private:
     bool GiveWay(QKeyEvent* Event) const;
     void FormCreate();
     static QImage HelpPicture();
+    QString StartFolder() const;
+    void KeepFolderOf(const QString& File);
     void FormActivate();
     void DrawBoard();
     void DrawGrid(TImage* Image, int CellWidth, int CellHeight);
@@ -180,6 +182,7 @@ private:
         QString Text;
     };
     std::optional<Tip> PendingTip;
+    QString LastFolder; // the open and save dialogs', this run
 
     std::array<QAction*, 13> Actions{};
     TfDlgHelp* Help = nullptr; // made at its first showing

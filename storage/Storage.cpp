@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <cerrno>
@@ -187,6 +188,26 @@ QString KeptBoard::Forget() const {
 
 bool KeptBoard::Held() const {
     return QFileInfo::exists(File);
+}
+
+namespace {
+
+QString SettingsOf(const QString& File) {
+    return QFileInfo(File).absolutePath() + QStringLiteral("/vintrel.ini");
+}
+
+} // namespace
+
+QString KeptBoard::LastFolder() const {
+    return QSettings(SettingsOf(File), QSettings::IniFormat)
+        .value(QStringLiteral("LastFolder"))
+        .toString();
+}
+
+void KeptBoard::KeepLastFolder(const QString& Folder) const {
+    if (MakeFolderOf(File).isEmpty())
+        QSettings(SettingsOf(File), QSettings::IniFormat)
+            .setValue(QStringLiteral("LastFolder"), Folder);
 }
 
 KeptBoard KeptBoard::Cleared() const {

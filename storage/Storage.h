@@ -50,6 +50,10 @@ public:
     // The board Clear Sudoku cleared last, kept the same way in a file of its own beside this one.
     KeptBoard Cleared() const;
 
+    // The folder the open and save dialogs were left in, kept beside the board; "" when none.
+    QString LastFolder() const;
+    void KeepLastFolder(const QString& Folder) const;
+
 private:
     QString File;
 };

@@ -5,12 +5,14 @@
 #include "BoardText.h"
 #include "PuzzleText.h"
 #include "SaveFormat.h"
+#include "Storage.h"
 #include "WindowSupport.h"
 #include "uSudokuHelp.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -150,6 +152,7 @@ private slots:
     void startPosition();
     void helpBeside_data();
     void helpBeside();
+    void dialogsStartWhereLastLeft();
 
 private:
     std::unique_ptr<Program> P;
@@ -900,6 +903,42 @@ void TestCommands::helpBeside() {
     QFETCH(QRect, Main);
     QFETCH(QPoint, TopLeft);
     QCOMPARE(TfDlgHelp::BesidePosition(Main, QSize(560, 620), QRect(0, 0, 1920, 1080)), TopLeft);
+}
+
+// Save As and Open start in the folder the last of them was left in, across a restart too.
+void TestCommands::dialogsStartWhereLastLeft() {
+    QTemporaryDir Home;
+    const storage::KeptBoard Kept(Home.filePath("data/board.sdk"));
+    P->fSudoku.SetKeptBoard(&Kept);
+    QDir(Home.path()).mkpath("puzzles");
+    const QString Folder = QDir(Home.filePath("puzzles")).absolutePath();
+    QString StartedIn;
+    auto InDialog = [&](const QString& File) {
+        return [&StartedIn, File](QWidget* Box) {
+            auto* Dialog = qobject_cast<QFileDialog*>(Box);
+            QVERIFY(Dialog);
+            StartedIn = Dialog->directory().absolutePath();
+            if (File.isEmpty()) {
+                Dialog->reject();
+                return;
+            }
+            Dialog->selectFile(File);
+            static_cast<QDialog*>(Dialog)->accept(); // as the Save or Open button
+        };
+    };
+    WithBoxesClosed([] { Press(Qt::Key_S, Qt::ControlModifier); }, InDialog(Folder + "/board.sdk"));
+    QVERIFY(StartedIn != Folder);
+    QVERIFY(QFile::exists(Folder + "/board.sdk"));
+    WithBoxesClosed([] { Press(Qt::Key_O, Qt::ControlModifier); }, InDialog({}));
+    QCOMPARE(StartedIn, Folder);
+    P->fSudoku.SetKeptBoard(nullptr);
+
+    Program Again;
+    Again.fSudoku.SetKeptBoard(&Kept);
+    QVERIFY(QTest::qWaitForWindowActive(&Again.fSudoku));
+    WithBoxesClosed([] { Press(Qt::Key_O, Qt::ControlModifier); }, InDialog({}));
+    QCOMPARE(StartedIn, Folder);
+    Again.fSudoku.SetKeptBoard(nullptr);
 }
 
 QTEST_MAIN(TestCommands)
