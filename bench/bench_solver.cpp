@@ -177,6 +177,17 @@ const int Registered = [] {
         [Changed = std::move(Changed)](benchmark::State& State) { Run(State, Changed, Slip); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
+    // And on every set of tests/puzzles with a unique answer, as Check meets them.
+    Puzzles Everyday;
+    for (const char* Name : {"qqwing-simple.txt", "qqwing-easy.txt", "qqwing-intermediate.txt",
+                             "qqwing-expert.txt", "seventeen.txt", "hardest.txt"})
+        for (const board::Grid& P : OneGivenChanged(Local(Name)))
+            Everyday.push_back(P);
+    benchmark::RegisterBenchmark(
+        "FindSlip/tests/puzzles, one given changed",
+        [Everyday = std::move(Everyday)](benchmark::State& State) { Run(State, Everyday, Slip); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     return 0;
 }();
 
