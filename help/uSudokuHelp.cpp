@@ -96,9 +96,21 @@ QString TfDlgHelp::Text() {
                                 "entries fit it, without telling the solution")) +
            Row(tr("F1"), tr("Help: this window")) +
            Row(tr("F6"), tr("Into the main grid and back to the number box")) +
-           QStringLiteral("</table><h3>%1</h3>").arg(tr("The keyboard in the main grid")) +
+           Row(tr("Menu"), tr("Change This Entry: the entry takes the number box's digit in its "
+                              "own place, so a given stays a given")) +
+           Row(tr("Menu"), tr("Bring Back Cleared Board: the board Clear Sudoku cleared, with "
+                              "its history, until the next entry, paste or open")) +
+           QStringLiteral("</table>") +
+           tr("<p>When the printed puzzle has no solution or more than one and changing one "
+              "given would mend it, Check says which, and <b>Change It</b> mends it. For an "
+              "entry that does not fit, <b>Take It Back</b> takes that entry alone back.</p>") +
+           QStringLiteral("<h3>%1</h3>").arg(tr("The keyboard in the main grid")) +
            tr("<p>After F6 a frame marks one square. The arrow keys move it, Home and End go "
               "to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter "
               "enters the number box's digit, Delete or Backspace takes the framed entry back, "
-              "Escape goes back to the number box.</p>");
+              "Escape goes back to the number box.</p>") +
+           tr("<p>A digit entered moves the frame on to the next square, a dot or 0 moves on "
+              "without entering, and the arrow keys go on round the ends of a row: a printed "
+              "puzzle goes in with F6, one key a square and Alt+S. A digit on a filled square "
+              "changes that entry. A digit that cannot go in says why beside the square.</p>");
 }

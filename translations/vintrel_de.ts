@@ -180,6 +180,26 @@ Hoffentlich ist es Ihnen nützlich
         <source>&lt;p&gt;After F6 a frame marks one square. The arrow keys move it, Home and End go to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter enters the number box&apos;s digit, Delete or Backspace takes the framed entry back, Escape goes back to the number box.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nach F6 markiert ein Rahmen ein Feld. Die Pfeiltasten bewegen ihn, Pos1 und Ende springen an die Enden der Zeile. Eine Ziffer 1 bis 9 wird im Rahmen eingetragen, Leertaste oder Eingabe trägt die Ziffer des Zahlenfelds ein, Entf oder Rücktaste nimmt den Eintrag im Rahmen zurück, Esc kehrt zum Zahlenfeld zurück.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Change This Entry: the entry takes the number box&apos;s digit in its own place, so a given stays a given</source>
+        <translation>Diesen Eintrag ändern: der Eintrag erhält die Ziffer des Zahlenfelds an seinem eigenen Platz, so bleibt eine Vorgabe eine Vorgabe</translation>
+    </message>
+    <message>
+        <source>Bring Back Cleared Board: the board Clear Sudoku cleared, with its history, until the next entry, paste or open</source>
+        <translation>Gelöschtes Spielfeld zurückholen: das Spielfeld, das Leeren gelöscht hat, mit seinem Verlauf, bis zum nächsten Eintrag, Einfügen oder Öffnen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When the printed puzzle has no solution or more than one and changing one given would mend it, Check says which, and &lt;b&gt;Change It&lt;/b&gt; mends it. For an entry that does not fit, &lt;b&gt;Take It Back&lt;/b&gt; takes that entry alone back.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Hat das gedruckte Rätsel keine oder mehr als eine Lösung und würde die Änderung einer Vorgabe das beheben, sagt Spielfeld prüfen, welche, und &lt;b&gt;Ändern&lt;/b&gt; behebt es. Für einen Eintrag, der nicht passt, nimmt &lt;b&gt;Zurücknehmen&lt;/b&gt; nur diesen Eintrag zurück.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A digit entered moves the frame on to the next square, a dot or 0 moves on without entering, and the arrow keys go on round the ends of a row: a printed puzzle goes in with F6, one key a square and Alt+S. A digit on a filled square changes that entry. A digit that cannot go in says why beside the square.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Eine eingetragene Ziffer rückt den Rahmen auf das nächste Feld, ein Punkt oder 0 rückt weiter, ohne einzutragen, und die Pfeiltasten gehen über die Zeilenenden hinweg: ein gedrucktes Rätsel geht mit F6, einer Taste je Feld und Alt+F hinein. Eine Ziffer auf einem belegten Feld ändert dessen Eintrag. Eine Ziffer, die nicht stehen kann, sagt neben dem Feld, warum.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>

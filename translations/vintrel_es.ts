@@ -180,6 +180,26 @@ Escríbame con cualquier comentario</translation>
         <source>&lt;p&gt;After F6 a frame marks one square. The arrow keys move it, Home and End go to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter enters the number box&apos;s digit, Delete or Backspace takes the framed entry back, Escape goes back to the number box.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Tras F6 un marco señala una casilla. Las flechas lo mueven, Inicio y Fin van a los extremos de la fila. Un número del 1 al 9 se introduce en el marco, Espacio o Intro introduce el número de la casilla de número, Supr o Retroceso retira la entrada enmarcada, Esc vuelve a la casilla de número.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Change This Entry: the entry takes the number box&apos;s digit in its own place, so a given stays a given</source>
+        <translation>Cambiar esta entrada: la entrada toma el número de la casilla de número en su propio lugar, así un dato inicial sigue siéndolo</translation>
+    </message>
+    <message>
+        <source>Bring Back Cleared Board: the board Clear Sudoku cleared, with its history, until the next entry, paste or open</source>
+        <translation>Recuperar el tablero borrado: el tablero que Borrar borró, con su historial, hasta la siguiente entrada, pegar o abrir</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When the printed puzzle has no solution or more than one and changing one given would mend it, Check says which, and &lt;b&gt;Change It&lt;/b&gt; mends it. For an entry that does not fit, &lt;b&gt;Take It Back&lt;/b&gt; takes that entry alone back.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cuando el sudoku impreso no tiene solución o tiene varias y cambiar un dato inicial lo arreglaría, Comprobar tablero dice cuál, y &lt;b&gt;Cambiarlo&lt;/b&gt; lo arregla. Para una entrada que no encaja, &lt;b&gt;Retirarla&lt;/b&gt; retira solo esa entrada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A digit entered moves the frame on to the next square, a dot or 0 moves on without entering, and the arrow keys go on round the ends of a row: a printed puzzle goes in with F6, one key a square and Alt+S. A digit on a filled square changes that entry. A digit that cannot go in says why beside the square.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un número introducido lleva el marco a la siguiente casilla, un punto o 0 avanza sin introducir, y las flechas pasan los extremos de la fila: un sudoku impreso entra con F6, una tecla por casilla y Alt+F. Un número sobre una casilla ocupada cambia esa entrada. Un número que no puede ir dice por qué junto a la casilla.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>

@@ -180,6 +180,26 @@ N&apos;hésitez pas à m&apos;écrire vos remarques</translation>
         <source>&lt;p&gt;After F6 a frame marks one square. The arrow keys move it, Home and End go to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter enters the number box&apos;s digit, Delete or Backspace takes the framed entry back, Escape goes back to the number box.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Après F6, un cadre marque une case. Les flèches le déplacent, Début et Fin vont aux bouts de la ligne. Un chiffre de 1 à 9 est saisi dans le cadre, Espace ou Entrée y saisit le chiffre de la case de saisie, Suppr ou Retour arrière reprend la saisie encadrée, Échap revient à la case de saisie.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Change This Entry: the entry takes the number box&apos;s digit in its own place, so a given stays a given</source>
+        <translation>Modifier cette saisie : la saisie prend le chiffre de la case de saisie à sa propre place, une donnée reste donc une donnée</translation>
+    </message>
+    <message>
+        <source>Bring Back Cleared Board: the board Clear Sudoku cleared, with its history, until the next entry, paste or open</source>
+        <translation>Ramener le plateau effacé : le plateau qu&apos;Effacer a effacé, avec son historique, jusqu&apos;à la saisie, au collage ou à l&apos;ouverture suivants</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When the printed puzzle has no solution or more than one and changing one given would mend it, Check says which, and &lt;b&gt;Change It&lt;/b&gt; mends it. For an entry that does not fit, &lt;b&gt;Take It Back&lt;/b&gt; takes that entry alone back.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Quand la grille imprimée n&apos;a aucune solution ou plusieurs et que changer une donnée la réparerait, Vérifier le plateau dit laquelle, et &lt;b&gt;Modifier&lt;/b&gt; la répare. Pour une saisie qui ne convient pas, &lt;b&gt;Reprendre la saisie&lt;/b&gt; reprend cette seule saisie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A digit entered moves the frame on to the next square, a dot or 0 moves on without entering, and the arrow keys go on round the ends of a row: a printed puzzle goes in with F6, one key a square and Alt+S. A digit on a filled square changes that entry. A digit that cannot go in says why beside the square.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un chiffre saisi avance le cadre à la case suivante, un point ou 0 avance sans saisir, et les flèches passent les bouts de ligne : une grille imprimée entre avec F6, une touche par case et Alt+V. Un chiffre sur une case remplie modifie cette saisie. Un chiffre qui ne peut pas y aller dit pourquoi à côté de la case.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>

@@ -180,6 +180,26 @@ Scrivetemi per qualsiasi commento</translation>
         <source>&lt;p&gt;After F6 a frame marks one square. The arrow keys move it, Home and End go to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter enters the number box&apos;s digit, Delete or Backspace takes the framed entry back, Escape goes back to the number box.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dopo F6 una cornice indica una casella. I tasti freccia la spostano, Home e Fine vanno agli estremi della riga. Una cifra da 1 a 9 viene inserita nella cornice, Spazio o Invio inserisce la cifra della casella del numero, Canc o Backspace toglie l&apos;inserimento incorniciato, Esc torna alla casella del numero.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Change This Entry: the entry takes the number box&apos;s digit in its own place, so a given stays a given</source>
+        <translation>Modifica questo inserimento: l&apos;inserimento prende la cifra della casella del numero al suo stesso posto, così un dato iniziale resta tale</translation>
+    </message>
+    <message>
+        <source>Bring Back Cleared Board: the board Clear Sudoku cleared, with its history, until the next entry, paste or open</source>
+        <translation>Ripristina la griglia cancellata: la griglia che Cancella ha cancellato, con la sua cronologia, fino al successivo inserimento, incolla o apertura</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When the printed puzzle has no solution or more than one and changing one given would mend it, Check says which, and &lt;b&gt;Change It&lt;/b&gt; mends it. For an entry that does not fit, &lt;b&gt;Take It Back&lt;/b&gt; takes that entry alone back.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Quando il Sudoku stampato non ha soluzione o ne ha più di una e cambiare un dato iniziale lo aggiusterebbe, Controlla griglia dice quale, e &lt;b&gt;Modificalo&lt;/b&gt; lo aggiusta. Per un inserimento che non va bene, &lt;b&gt;Toglilo&lt;/b&gt; toglie solo quell&apos;inserimento.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A digit entered moves the frame on to the next square, a dot or 0 moves on without entering, and the arrow keys go on round the ends of a row: a printed puzzle goes in with F6, one key a square and Alt+S. A digit on a filled square changes that entry. A digit that cannot go in says why beside the square.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una cifra inserita sposta la cornice alla casella successiva, un punto o 0 va avanti senza inserire, e i tasti freccia passano le estremità della riga: un Sudoku stampato entra con F6, un tasto per casella e Alt+F. Una cifra su una casella occupata modifica quell&apos;inserimento. Una cifra che non può andare dice perché accanto alla casella.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>

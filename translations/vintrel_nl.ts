@@ -180,6 +180,26 @@ Stuur me gerust uw opmerkingen</translation>
         <source>&lt;p&gt;After F6 a frame marks one square. The arrow keys move it, Home and End go to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter enters the number box&apos;s digit, Delete or Backspace takes the framed entry back, Escape goes back to the number box.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Na F6 markeert een kader één vakje. De pijltoetsen verplaatsen het, Home en End gaan naar de uiteinden van de rij. Een cijfer 1 tot 9 wordt in het kader ingevuld, Spatie of Enter vult het cijfer uit het cijfervak in, Delete of Backspace neemt het omkaderde cijfer terug, Escape gaat terug naar het cijfervak.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Change This Entry: the entry takes the number box&apos;s digit in its own place, so a given stays a given</source>
+        <translation>Dit cijfer wijzigen: het cijfer krijgt het cijfer uit het getalvak op zijn eigen plaats, zodat een gegeven een gegeven blijft</translation>
+    </message>
+    <message>
+        <source>Bring Back Cleared Board: the board Clear Sudoku cleared, with its history, until the next entry, paste or open</source>
+        <translation>Gewist bord terughalen: het bord dat Wissen heeft gewist, met zijn geschiedenis, tot het volgende cijfer, plakken of openen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;When the printed puzzle has no solution or more than one and changing one given would mend it, Check says which, and &lt;b&gt;Change It&lt;/b&gt; mends it. For an entry that does not fit, &lt;b&gt;Take It Back&lt;/b&gt; takes that entry alone back.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Als de gedrukte puzzel geen of meer dan één oplossing heeft en het wijzigen van één gegeven dat zou herstellen, zegt Bord controleren welk, en &lt;b&gt;Wijzigen&lt;/b&gt; herstelt het. Voor een cijfer dat niet past neemt &lt;b&gt;Terugnemen&lt;/b&gt; alleen dat cijfer terug.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;A digit entered moves the frame on to the next square, a dot or 0 moves on without entering, and the arrow keys go on round the ends of a row: a printed puzzle goes in with F6, one key a square and Alt+S. A digit on a filled square changes that entry. A digit that cannot go in says why beside the square.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Een ingevuld cijfer zet de lijst op het volgende vakje, een punt of 0 gaat verder zonder in te vullen, en de pijltjestoetsen gaan over de rijeinden heen: een gedrukte puzzel gaat erin met F6, één toets per vakje en Alt+V. Een cijfer op een gevuld vakje wijzigt dat cijfer. Een cijfer dat er niet kan staan zegt naast het vakje waarom.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>
