@@ -142,6 +142,12 @@ inline QString LabelsDiffer(const Program& P) {
             Plan->font().bold() != L.Bold || Plan->font().pixelSize() != (L.Large ? 24 : 11) ||
             Plan->alignment() != Align)
             return QStringLiteral("plan square %1").arg(Plan->objectName());
+        // Its tooltip gives the reasons that hold on the board as it is.
+        QStringList Why;
+        for (const board::Message& Reason : B.Why(S))
+            Why << QString::fromStdString(Reason.Text());
+        if (Plan->toolTip() != Why.join(QLatin1Char('\n')))
+            return QStringLiteral("the tooltip of plan square %1").arg(Plan->objectName());
     }
     const QColor Flag = B.IsSet() ? Red : QColor(Qt::black);
     if (P.Find("bbSetGrid")->palette().color(QPalette::ButtonText) != Flag)
