@@ -3,10 +3,12 @@
 # Start-up time, resident memory and idle CPU of Vintrel beside a bare Qt window (a QLabel in a
 # QWidget), both in the release build, under a private Xvfb, taking turns, with medians. Vintrel
 # restores a kept board of 60 entries (bench/kept-60.sdk) as it starts.
-#   bash bench/startup.sh [runs]        (default 9 runs of each)
+#   bash bench/startup.sh [runs] [empty]   (default 9 runs of each; "empty": no kept board)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-9}
+kept=bench/kept-60.sdk
+[[ ${2:-} == empty ]] && kept=
 
 bash scripts/setup.sh
 for p in libx11-dev libxdamage-dev; do
@@ -26,7 +28,8 @@ mkdir -p "$XDG_DATA_HOME/Vintrel"
 
 ticks=$(getconf CLK_TCK)
 measure() { # program -> "mapped painted rss_kib idle_cpu_ms"
-  cp bench/kept-60.sdk "$XDG_DATA_HOME/Vintrel/board.sdk"
+  rm -f "$XDG_DATA_HOME/Vintrel/board.sdk"
+  [[ -z $kept ]] || cp "$kept" "$XDG_DATA_HOME/Vintrel/board.sdk"
   read -r mapped painted pid < <("$bin/bench/startup_probe" "$1" 2>/dev/null)
   sleep 1
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
