@@ -738,9 +738,9 @@ void TestBoard::changeEntryEqualsReplayWithIt() {
                 B.SetGrid();
             B.Enter(SquareOf(Random.bounded(SquareCount)), Random.bounded(1, 10));
         }
+        B.Undo(); // at times, so that there is a Redo list to forget
         if (B.EntryCount() == 0)
             continue;
-        B.Undo();
         const int K = Random.bounded(1, B.EntryCount() + 1);
         const int Digit = Random.bounded(1, 10);
         const Board Before = B;
