@@ -817,10 +817,12 @@ void TfSudoku::HelpClick() {
 QImage TfSudoku::HelpPicture() {
     TfSudoku Sample;
     Sample.SetUpScreen();
-    Sample.Engine = board::FromPuzzle(*board::ReadPuzzle("53..7....6..195....98....6."
-                                                         "8...6...34..8.3..17...2...6."
-                                                         ".6....28....419..5....8..79")
-                                           .Puzzle);
+    const std::optional<board::Grid> Puzzle =
+        board::ReadPuzzle("53..7....6..195....98....6.8...6...34..8.3..17...2...6."
+                          "6....28....419..5....8..79")
+            .Puzzle;
+    if (Puzzle)
+        Sample.Engine = board::FromPuzzle(*Puzzle);
     for (const auto& [Row, Column, Digit] : {std::array{1, 3, 4}, {1, 4, 6}, {2, 2, 7}})
         Sample.Engine.Enter(board::SquareAt(Row, Column), Digit);
     Sample.DrawBoard();
