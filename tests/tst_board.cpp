@@ -67,6 +67,21 @@ QByteArray Shown(const Board& B) {
     return QByteArray::fromStdString("\n" + Describe(B));
 }
 
+// Tries Least to 59 random entries, set before one of them or after the last.
+Board RandomHistory(QRandomGenerator& Random, int Least) {
+    Board B;
+    const int Entries = Random.bounded(Least, 60);
+    const int SetAt = Random.bounded(0, Entries + 1);
+    for (int K = 0; K < Entries; ++K) {
+        if (K == SetAt)
+            B.SetGrid();
+        B.Enter(SquareOf(Random.bounded(SquareCount)), Random.bounded(1, 10));
+    }
+    if (SetAt == Entries)
+        B.SetGrid();
+    return B;
+}
+
 } // namespace
 
 class TestBoard : public QObject {
@@ -584,26 +599,11 @@ void TestBoard::takeBackEqualsReplayWithout() {
     QRandomGenerator Random(Seed);
     const QByteArray Where = "seed " + QByteArray::number(Seed);
     for (int Round = 0; Round < 300; ++Round) {
-        Board B;
-        const int Entries = Random.bounded(2, 60);
-        const int SetAt = Random.bounded(0, Entries);
-        for (int K = 0; K < Entries; ++K) {
-            if (K == SetAt)
-                B.SetGrid();
-            B.Enter(SquareOf(Random.bounded(SquareCount)), Random.bounded(1, 10));
-        }
+        Board B = RandomHistory(Random, 2);
         if (B.EntryCount() < 2)
             continue;
         const int Gone = Random.bounded(1, B.EntryCount() + 1);
-        Board Expected;
-        for (int K = 1; K <= B.EntryCount(); ++K) {
-            if (B.IsSet() && K - 1 == B.GridCount())
-                Expected.SetGrid();
-            if (K != Gone)
-                QVERIFY(Expected.Enter(B.EntryAt(K).Where, B.EntryAt(K).Digit));
-        }
-        if (B.IsSet() && B.EntryCount() == B.GridCount())
-            Expected.SetGrid();
+        const Board Expected = boardtext::Edited(B, Gone, 0);
         B.Undo();
         B.Redo();
         QCOMPARE(B.TakeBack(Gone), Board::TakeBackOutcome::TookBack);
@@ -730,14 +730,7 @@ void TestBoard::changeEntryEqualsReplayWithIt() {
     QRandomGenerator Random(Seed);
     const QByteArray Where = "seed " + QByteArray::number(Seed);
     for (int Round = 0; Round < 300; ++Round) {
-        Board B;
-        const int Entries = Random.bounded(1, 60);
-        const int SetAt = Random.bounded(0, Entries + 1);
-        for (int K = 0; K < Entries; ++K) {
-            if (K == SetAt)
-                B.SetGrid();
-            B.Enter(SquareOf(Random.bounded(SquareCount)), Random.bounded(1, 10));
-        }
+        Board B = RandomHistory(Random, 1);
         B.Undo(); // at times, so that there is a Redo list to forget
         if (B.EntryCount() == 0)
             continue;
@@ -750,16 +743,7 @@ void TestBoard::changeEntryEqualsReplayWithIt() {
             QVERIFY2(boardtext::Difference(B, Before).empty(), Where);
             continue;
         }
-        Board Expected;
-        for (int J = 1; J <= B.EntryCount(); ++J) {
-            if (B.IsSet() && J - 1 == B.GridCount())
-                Expected.SetGrid();
-            QVERIFY2(Expected.Enter(B.EntryAt(J).Where, J == K ? Digit : B.EntryAt(J).Digit),
-                     Where);
-        }
-        if (B.IsSet() && B.EntryCount() == B.GridCount())
-            Expected.SetGrid();
-        QVERIFY2(SameBoard(B, Expected), Where + Shown(B));
+        QVERIFY2(SameBoard(B, boardtext::Edited(Before, K, Digit)), Where + Shown(B));
         QCOMPARE(B.GridCount(), Before.GridCount());
         QVERIFY(Digit == Before.EntryAt(K).Digit ? B.CanRedo() == Before.CanRedo() : !B.CanRedo());
     }

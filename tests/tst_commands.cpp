@@ -492,13 +492,7 @@ void TestCommands::takeBackFromTheMenu() {
     QVERIFY(!FromMenu(P->Main(SquareAt(9, 1)), "Take Back This Entry"));
     // A given, from the plan grid: the printed puzzle is one entry shorter.
     QVERIFY(FromMenu(P->Plan(SquareAt(1, 1)), "Take Back This Entry"));
-    board::Board Expected;
-    for (int K = 2; K <= Made.EntryCount(); ++K) {
-        if (K - 1 == Made.GridCount())
-            Expected.SetGrid();
-        Expected.Enter(Made.EntryAt(K).Where, Made.EntryAt(K).Digit);
-    }
-    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Expected).empty());
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), boardtext::Edited(Made, 1, 0)).empty());
     QCOMPARE(P->fSudoku.Sudoku().GridCount(), 29);
     QVERIFY(LabelsDiffer(*P).isEmpty());
 }
@@ -795,16 +789,10 @@ void TestCommands::changeEntry() {
         [&] { Found = FromMenu(P->Plan(SquareAt(Row, Col)), "Change This Entry"); });
     QVERIFY(Found);
     QCOMPARE(Boxes.size(), Refusal.isEmpty() ? 0 : 1);
-    board::Board Expected;
-    const int Changed = Made.EntryOf(SquareAt(Row, Col));
-    for (int K = 1; K <= Made.EntryCount(); ++K) {
-        if (K - 1 == Made.GridCount())
-            Expected.SetGrid();
-        Expected.Enter(Made.EntryAt(K).Where,
-                       K == Changed && Refusal.isEmpty() ? Digit : Made.EntryAt(K).Digit);
-    }
     if (!Refusal.isEmpty())
         QCOMPARE(Boxes[0].Text, Refusal);
+    const board::Board Expected =
+        Refusal.isEmpty() ? boardtext::Edited(Made, Made.EntryOf(SquareAt(Row, Col)), Digit) : Made;
     QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Expected).empty());
     QVERIFY(LabelsDiffer(*P).isEmpty());
     // Nothing to change on an empty square.

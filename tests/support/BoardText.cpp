@@ -120,12 +120,21 @@ std::string Difference(const board::Board& A, const board::Board& B) {
 }
 
 board::Board Replayed(const board::Board& Board, int Count) {
+    return Edited(Board, 0, 0, Count);
+}
+
+board::Board Edited(const board::Board& Board, int K, int Digit, int Count) {
+    if (Count < 0)
+        Count = Board.EntryCount();
     board::Board Fresh;
-    for (int K = 1; K <= Count; ++K) {
-        if (Board.IsSet() && K - 1 == Board.GridCount())
+    for (int J = 1; J <= Count; ++J) {
+        if (Board.IsSet() && J - 1 == Board.GridCount())
             Fresh.SetGrid();
-        const board::Entry& E = Board.EntryAt(K);
-        Fresh.Enter(E.Where, E.Digit);
+        const board::Entry& E = Board.EntryAt(J);
+        if (J != K)
+            Fresh.Enter(E.Where, E.Digit);
+        else if (Digit != 0)
+            Fresh.Enter(E.Where, Digit);
     }
     if (Board.IsSet() && Count == Board.GridCount())
         Fresh.SetGrid();

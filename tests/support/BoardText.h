@@ -56,6 +56,11 @@ std::string Difference(const board::Board& A, const board::Board& B);
 // A fresh board fed the first Count entries of Board's history, with Board's printed puzzle.
 board::Board Replayed(const board::Board& Board, int Count);
 
+// A fresh board fed Board's history (its first Count entries; all when Count is -1) with entry
+// K holding Digit instead, or left out when Digit is 0, the printed puzzle's mark kept where it
+// was.
+board::Board Edited(const board::Board& Board, int K, int Digit, int Count = -1);
+
 // The puzzles of a set in tests/puzzles (a file name such as "hardest.txt"), one a line, comment
 // lines left out; empty when the file cannot be read.
 std::vector<std::string> PuzzleSet(const std::string& FileName);
