@@ -4,7 +4,9 @@
 #include "Translations.h"
 #include "WindowSupport.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QXmlStreamReader>
@@ -100,6 +102,8 @@ private slots:
     void fits();
     void helpPictureInTheLanguage_data();
     void helpPictureInTheLanguage();
+    void acceleratorsUnique_data();
+    void acceleratorsUnique();
 };
 
 void TestTranslations::complete_data() {
@@ -194,6 +198,39 @@ void TestTranslations::helpPictureInTheLanguage() {
     QVERIFY(!English.isNull());
     QCOMPARE(Translated.size(), English.size());
     QVERIFY(Translated != English);
+}
+
+void TestTranslations::acceleratorsUnique_data() {
+    complete_data();
+}
+
+// In each language every menu entry and every box button has an accelerator letter, and no two
+// in one menu or one box share it.
+void TestTranslations::acceleratorsUnique() {
+    QFETCH(QString, Language);
+    InstallTranslations(QLocale(Language));
+    // The first text whose letter is missing or taken already; empty when there is none.
+    auto Clash = [](const QStringList& Texts) {
+        QStringList Keys;
+        for (const QString& T : Texts) {
+            const QString Key = QKeySequence::mnemonic(T).toString();
+            if (Key.isEmpty() || Keys.contains(Key))
+                return T;
+            Keys << Key;
+        }
+        return QString();
+    };
+    Program P;
+    QStringList Menu;
+    for (const QAction* A : P.fSudoku.GridMenu()->actions())
+        if (!A->isSeparator())
+            Menu << A->text();
+    QVERIFY2(Clash(Menu).isEmpty(), qPrintable(Clash(Menu)));
+    auto Tr = [](const char* Text) { return QCoreApplication::translate("TfSudoku", Text); };
+    for (const QStringList& Box :
+         {QStringList{Tr("&Take It Back"), Tr("&Undo to It"), Tr("&Close")},
+          QStringList{Tr("C&hange It"), Tr("&Close")}, QStringList{Tr("&Replace"), Tr("&Cancel")}})
+        QVERIFY2(Clash(Box).isEmpty(), qPrintable(Clash(Box)));
 }
 
 QTEST_MAIN(TestTranslations)
