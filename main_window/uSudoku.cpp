@@ -512,6 +512,7 @@ std::optional<int> TfSudoku::NumberBoxDigit() const {
 }
 
 bool TfSudoku::EnterAt(board::Square Where) {
+    PendingTip.reset(); // a tip not shown yet belongs to an earlier action
     const std::optional<int> Digit = NumberBoxDigit();
     if (!Digit)
         return false;

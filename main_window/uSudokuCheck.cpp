@@ -111,14 +111,14 @@ bool TfSudoku::ChangeEntry(board::Square Where, int Digit) {
         QApplication::beep();
         return false;
     }
-    if (const board::Message Clash = Engine.Clash(Where, Digit, K); !Clash.Empty()) {
-        ShowInformation(this, Translated(Clash));
+    const int Was = Engine.EntryAt(K).Digit;
+    if (!Engine.ChangeEntry(K, Digit)) {
+        ShowInformation(this, Translated(Engine.Clash(Where, Digit, K)));
         return false;
     }
-    if (Engine.EntryAt(K).Digit == Digit)
-        return true;
-    Engine.ChangeEntry(K, Digit);
-    DrawBoard();
-    Changed();
+    if (Digit != Was) {
+        DrawBoard();
+        Changed();
+    }
     return true;
 }

@@ -192,8 +192,13 @@ bool KeptBoard::Held() const {
 
 namespace {
 
+// A file of the given name in the kept board's folder.
+QString Beside(const QString& File, const QString& Name) {
+    return QFileInfo(File).absolutePath() + QLatin1Char('/') + Name;
+}
+
 QString SettingsOf(const QString& File) {
-    return QFileInfo(File).absolutePath() + QStringLiteral("/vintrel.ini");
+    return Beside(File, QStringLiteral("vintrel.ini"));
 }
 
 } // namespace
@@ -211,7 +216,7 @@ void KeptBoard::KeepLastFolder(const QString& Folder) const {
 }
 
 KeptBoard KeptBoard::Cleared() const {
-    return KeptBoard(QFileInfo(File).absolutePath() + QStringLiteral("/cleared.sdk"));
+    return KeptBoard(Beside(File, QStringLiteral("cleared.sdk")));
 }
 
 } // namespace storage
