@@ -3,6 +3,8 @@
 
 #include "PuzzleText.h"
 
+#include <algorithm>
+
 namespace board {
 namespace {
 
@@ -76,23 +78,51 @@ std::string WriteBoard(const Board& B) {
     return Text;
 }
 
-BoardRead ReadBoard(std::string_view Text) {
-    if (Text.size() > MaxTextSize)
-        return {std::nullopt, Message(TooLong)};
-    const std::size_t FirstEnd = Text.find('\n');
-    if (TrimmedLine(Text.substr(0, FirstEnd)) != SaveHeader) {
-        PuzzleRead Puzzle = ReadPuzzle(Text);
-        if (!Puzzle.Puzzle)
-            return {std::nullopt, std::move(Puzzle.Error)};
-        return {FromPuzzle(*Puzzle.Puzzle), {}};
-    }
+namespace {
 
+// Every line break as '\n': Windows' "\r\n" and the old Macintosh '\r' alike.
+std::string_view OneLineBreak(std::string_view Text, std::string& Store) {
+    if (Text.find('\r') == std::string_view::npos)
+        return Text;
+    Store.clear();
+    Store.reserve(Text.size());
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        if (Text[I] != '\r')
+            Store += Text[I];
+        else if (I + 1 >= Text.size() || Text[I + 1] != '\n')
+            Store += '\n';
+    }
+    return Store;
+}
+
+// The version a "# Vintrel board N" header gives; 0 for any other first line.
+int FormatOf(std::string_view FirstLine) {
+    constexpr std::string_view Lead = "# Vintrel board ";
+    if (FirstLine.substr(0, Lead.size()) != Lead)
+        return 0;
+    int Version = 0;
+    for (const char C : FirstLine.substr(Lead.size())) {
+        if (C < '0' || C > '9' || Version > 99999)
+            return 0;
+        Version = Version * 10 + (C - '0');
+    }
+    return Version;
+}
+
+struct Walked {
     Board B;
     std::optional<Grid> Printed;
     int PuzzleLine = 0;
-    int Number = 0;
     std::vector<std::pair<int, Entry>> Redo; // with their line numbers
     bool RedoSets = false;
+    Message Error; // the first line that does not read; nothing after it was taken
+};
+
+// Reads the lines of a save-format text after its header, in order, up to the first that does
+// not read.
+Walked Walk(std::string_view Text) {
+    Walked W;
+    int Number = 0;
     for (std::size_t Start = 0; Start <= Text.size();) {
         std::size_t End = Text.find('\n', Start);
         if (End == std::string_view::npos)
@@ -104,70 +134,161 @@ BoardRead ReadBoard(std::string_view Text) {
             continue;
         const std::string At = std::to_string(Number);
         if (Line.front() != '#') {
-            if (Printed)
-                return {std::nullopt,
-                        Message(VINTREL_TEXT("board", "Line %1: only comment lines may follow "
-                                                      "the puzzle line."),
-                                At)};
+            if (W.Printed) {
+                W.Error =
+                    Message(VINTREL_TEXT("board",
+                                         "Line %1: only comment lines may follow the puzzle line."),
+                            At);
+                return W;
+            }
             PuzzleRead Puzzle = ReadPuzzle(Line);
-            if (!Puzzle.Puzzle)
-                return {std::nullopt,
-                        Message(VINTREL_TEXT("board",
-                                             "Line %1: the puzzle line does not hold a puzzle."),
-                                At)};
-            Printed = Puzzle.Puzzle;
-            PuzzleLine = Number;
+            if (!Puzzle.Puzzle) {
+                W.Error = Message(
+                    VINTREL_TEXT("board", "Line %1: the puzzle line does not hold a puzzle."), At);
+                return W;
+            }
+            W.Printed = Puzzle.Puzzle;
+            W.PuzzleLine = Number;
             continue;
         }
         if (Line == "# set") {
-            if (B.IsSet())
-                return {
-                    std::nullopt,
-                    Message(VINTREL_TEXT("board", "Line %1: the board is set a second time."), At)};
-            B.SetGrid();
+            if (W.B.IsSet()) {
+                W.Error =
+                    Message(VINTREL_TEXT("board", "Line %1: the board is set a second time."), At);
+                return W;
+            }
+            W.B.SetGrid();
             continue;
         }
         if (Line == "# redo set") {
-            RedoSets = true;
+            W.RedoSets = true;
             continue;
         }
-        if (const auto R = EntryLine(Line, "# redo r")) {
-            Redo.push_back({Number, {SquareAt((*R)[0], (*R)[1]), (*R)[2]}});
-            continue;
-        }
-        if (Line.substr(0, 8) != "# entry " && Line != "# entry")
+        const bool IsRedo = Line.substr(0, 7) == "# redo " || Line == "# redo";
+        if (!IsRedo && Line.substr(0, 8) != "# entry " && Line != "# entry")
             continue; // a comment
-        const std::optional<std::array<int, 3>> E = EntryLine(Line);
-        if (!E)
-            return {std::nullopt,
-                    Message(VINTREL_TEXT("board", "Line %1: '%2' is not an entry; an entry reads "
-                                                  "like 'entry r4c7 3' (row, column and digit "
-                                                  "from 1 to 9)."),
-                            At, std::string(Line.substr(2)))};
+        const std::optional<std::array<int, 3>> E =
+            IsRedo ? EntryLine(Line, "# redo r") : EntryLine(Line);
+        if (!E) {
+            W.Error = Message(VINTREL_TEXT("board", "Line %1: '%2' is not an entry; an entry reads "
+                                                    "like 'entry r4c7 3' (row, column and digit "
+                                                    "from 1 to 9)."),
+                              At, std::string(Line.substr(2)));
+            return W;
+        }
         const Entry Read{SquareAt((*E)[0], (*E)[1]), (*E)[2]};
-        if (const Message Bad = Unplaceable(B, Read, At); !Bad.Empty())
-            return {std::nullopt, Bad};
-        B.Enter(Read.Where, Read.Digit);
+        if (IsRedo) {
+            W.Redo.push_back({Number, Read});
+            continue;
+        }
+        if (Message Bad = Unplaceable(W.B, Read, At); !Bad.Empty()) {
+            W.Error = std::move(Bad);
+            return W;
+        }
+        W.B.Enter(Read.Where, Read.Digit);
     }
-    if (!Printed)
+    return W;
+}
+
+// What Undo had taken back: Redo must be able to enter it again, in order. Empty when it can.
+Message KeepRedo(Walked& W) {
+    Board Trial = W.B;
+    std::vector<Entry> Next;
+    for (const auto& [Line, E] : W.Redo) {
+        if (Message Bad = Unplaceable(Trial, E, std::to_string(Line)); !Bad.Empty())
+            return Bad;
+        Trial.Enter(E.Where, E.Digit);
+        Next.push_back(E);
+    }
+    W.B.KeepForRedo(Next, W.RedoSets && W.B.EntryCount() == 0);
+    return {};
+}
+
+} // namespace
+
+BoardRead ReadBoard(std::string_view Original) {
+    if (Original.size() > MaxTextSize)
+        return {std::nullopt, Message(TooLong)};
+    std::string Store;
+    const std::string_view Text = OneLineBreak(Original, Store);
+    const std::string_view First = TrimmedLine(Text.substr(0, Text.find('\n')));
+    if (const int Format = FormatOf(First); Format > 1)
+        return {std::nullopt,
+                Message(VINTREL_TEXT("board", "It was saved by a newer Vintrel (board format %1); "
+                                              "this one reads format 1."),
+                        std::to_string(Format))};
+    if (First != SaveHeader) {
+        PuzzleRead Puzzle = ReadPuzzle(Text);
+        if (!Puzzle.Puzzle)
+            return {std::nullopt, std::move(Puzzle.Error)};
+        return {FromPuzzle(*Puzzle.Puzzle), {}};
+    }
+
+    Walked W = Walk(Text);
+    if (!W.Error.Empty())
+        return {std::nullopt, std::move(W.Error)};
+    if (!W.Printed)
         return {std::nullopt, Message(VINTREL_TEXT("board", "The text holds no puzzle line."))};
-    if (*Printed != PrintedPuzzle(B))
+    if (*W.Printed != PrintedPuzzle(W.B))
         return {
             std::nullopt,
             Message(VINTREL_TEXT("board",
                                  "Line %1: the puzzle line does not match the entries below it."),
-                    std::to_string(PuzzleLine))};
-    // What Undo had taken back: Redo must be able to enter it again, in order.
-    Board Trial = B;
-    std::vector<Entry> Next;
-    for (const auto& [Line, E] : Redo) {
-        if (const Message Bad = Unplaceable(Trial, E, std::to_string(Line)); !Bad.Empty())
-            return {std::nullopt, Bad};
-        Trial.Enter(E.Where, E.Digit);
-        Next.push_back(E);
+                    std::to_string(W.PuzzleLine))};
+    if (Message Bad = KeepRedo(W); !Bad.Empty())
+        return {std::nullopt, std::move(Bad)};
+    return {std::move(W.B), {}};
+}
+
+BoardSalvaged SalvageBoard(std::string_view Original) {
+    if (Original.size() > MaxTextSize)
+        return {std::nullopt, Message(TooLong)};
+    std::string Store;
+    std::string_view Text = OneLineBreak(Original, Store);
+    const std::string_view First = TrimmedLine(Text.substr(0, Text.find('\n')));
+    // The writer ends every line with a line break; a last line without one was cut.
+    const bool Cut = !Text.empty() && Text.back() != '\n';
+    if (First != SaveHeader || !Cut) {
+        BoardRead Whole = ReadBoard(Text);
+        if (Whole.Read || First != SaveHeader)
+            return {std::move(Whole.Read), std::move(Whole.Error)};
     }
-    B.KeepForRedo(Next, RedoSets && B.EntryCount() == 0);
-    return {B, {}};
+    Message Error;
+    if (Cut) {
+        const std::size_t Last = Text.rfind('\n');
+        Error = Message(VINTREL_TEXT("board", "Line %1 is cut short."),
+                        std::to_string(std::count(Text.begin(), Text.end(), '\n') + 1));
+        Text = Text.substr(0, Last == std::string_view::npos ? 0 : Last + 1);
+    }
+    Walked W = Walk(Text);
+    if (!W.Error.Empty())
+        Error = std::move(W.Error);
+    if (!W.Printed)
+        return {std::nullopt, Error.Empty()
+                                  ? Message(VINTREL_TEXT("board", "The text holds no puzzle line."))
+                                  : std::move(Error)};
+    if (Error.Empty())
+        Error = Message(
+            VINTREL_TEXT("board", "Line %1: the puzzle line does not match the entries below it."),
+            std::to_string(W.PuzzleLine));
+    // The puzzle line holds the printed puzzle, or every entry of a board not yet set: what
+    // the entries read so far lack of it is entered after them, in reading order.
+    const Grid Entered = Shown(W.B);
+    const Grid& Printed = *W.Printed;
+    bool Matches = !W.B.IsSet() || Printed == PrintedPuzzle(W.B);
+    for (std::size_t I = 0; I < Printed.size() && !W.B.IsSet(); ++I)
+        Matches = Matches && (Entered[I] == 0 || Entered[I] == Printed[I]);
+    if (!Matches)
+        return {FromPuzzle(Printed), std::move(Error)};
+    if (!W.B.IsSet())
+        for (int I = 0; I < SquareCount; ++I) {
+            const auto Index = static_cast<std::size_t>(I);
+            if (Printed[Index] != 0 && Entered[Index] == 0)
+                W.B.Enter(SquareAt(I / 9 + 1, I % 9 + 1), Printed[Index]);
+        }
+    if (!KeepRedo(W).Empty())
+        W.B.KeepForRedo({}, false);
+    return {std::move(W.B), std::move(Error)};
 }
 
 } // namespace board

@@ -30,6 +30,18 @@ struct BoardRead {
 // Reads the save format back into the exact board (entries, order, Set state, Redo), or, for a text
 // without the header, a puzzle as FromPuzzle enters it. A history that cannot be replayed whole
 // is refused.
+// Line breaks may be "\n", "\r\n" or "\r". A header of a later format is refused by name.
 BoardRead ReadBoard(std::string_view Text);
+
+struct BoardSalvaged {
+    std::optional<Board> Read; // all that could be taken; none without a readable puzzle line
+    Message Error;             // empty when the text read whole; else its first bad line
+};
+
+// Reads a board the writer may have been stopped in the middle of: the puzzle line and every
+// whole entry line before the first that does not read (a last line without its line break
+// counts as cut). The puzzle line's digits the entries read lack are entered after them, in
+// reading order, unless the board was set before the cut.
+BoardSalvaged SalvageBoard(std::string_view Text);
 
 } // namespace board

@@ -55,6 +55,7 @@ private slots:
     void savedBoardIsAPuzzleToOthers();
     void readBoard_data();
     void readBoard();
+    void salvageEveryCut();
     void randomTextsNeverBreakARule();
 };
 
@@ -236,6 +237,71 @@ void TestBoardText::readBoard_data() {
     QTest::newRow("a plain text that is no puzzle")
         << "hello"
         << "Line 1, column 1: 'h' is neither a digit nor an empty square.";
+    QTest::newRow("old Macintosh line ends")
+        << QString(Head).replace('\n', '\r') + "5" + QString(".").repeated(80) +
+               "\r# entry r1c1 5\r# set\r"
+        << "";
+    QTest::newRow("Windows line ends") << QString(Head).replace("\n", "\r\n") + "5" +
+                                              QString(".").repeated(80) + "\r\n# entry r1c1 5\r\n"
+                                       << "";
+    QTest::newRow("a newer format")
+        << "# Vintrel board 2\n" + QString(".").repeated(81) + "\n"
+        << "It was saved by a newer Vintrel (board format 2); this one reads format 1.";
+    QTest::newRow("a cut line to redo")
+        << Head + "5" + QString(".").repeated(80) + "\n# entry r1c1 5\n# redo r1c\n"
+        << "Line 4: 'redo r1c' is not an entry; an entry reads like 'entry r4c7 3' (row, column "
+           "and digit from 1 to 9).";
+}
+
+// A kept board cut at any length gives back its puzzle line and every whole entry line before
+// the cut, in order; the printed puzzle's digits not among them follow in reading order.
+void TestBoardText::salvageEveryCut() {
+    Board B;
+    boardtext::EnterPuzzle(B, Sample);
+    B.SetGrid();
+    const std::string Solution = boardtext::SampleSolution;
+    for (int Row = 1, Later = 0; Row <= 9 && Later < 20; ++Row)
+        for (int Column = 1; Column <= 9 && Later < 20; ++Column)
+            if (const Square At = SquareAt(Row, Column); B.EntryOf(At) == 0) {
+                B.Enter(At, Solution[static_cast<std::size_t>(ReadingIndex(Row, Column))] - '0');
+                ++Later;
+            }
+    B.Undo();
+    B.Undo(); // two to redo
+    const std::string Text = WriteBoard(B);
+    const BoardSalvaged Whole = SalvageBoard(Text);
+    QVERIFY(Whole.Error.Empty());
+    QVERIFY(Whole.Read && boardtext::Difference(*Whole.Read, B).empty());
+    QCOMPARE(Whole.Read->RedoList().size(), std::size_t{2});
+
+    const std::size_t PuzzleEnd = Text.find('\n', Text.find(Sample)) + 1;
+    for (std::size_t Cut = 0; Cut < Text.size(); ++Cut) {
+        const std::string_view Kept = std::string_view(Text).substr(0, Cut);
+        const BoardSalvaged Read = SalvageBoard(Kept);
+        const QByteArray At = "cut at " + QByteArray::number(qulonglong(Cut));
+        QVERIFY2(!Read.Error.Empty() || Text[Cut - 1] == '\n',
+                 At); // a cut between lines looks whole
+        QCOMPARE(Read.Read.has_value(), Cut >= PuzzleEnd);
+        if (!Read.Read)
+            continue;
+        // The whole entry lines before the cut, in order.
+        int Whole = 0;
+        for (std::size_t From = 0; (From = Kept.find("# entry r", From)) != std::string_view::npos;
+             ++From)
+            Whole += Kept.find('\n', From) != std::string_view::npos ? 1 : 0;
+        for (int K = 1; K <= Whole; ++K)
+            QVERIFY2(Read.Read->EntryAt(K).Where == B.EntryAt(K).Where &&
+                         Read.Read->EntryAt(K).Digit == B.EntryAt(K).Digit,
+                     At);
+        if (Whole < B.GridCount()) { // the printed puzzle made whole, unset
+            QCOMPARE(Read.Read->EntryCount(), B.GridCount());
+            QVERIFY2(!Read.Read->IsSet(), At);
+            QCOMPARE(WritePuzzle(Shown(*Read.Read)), Sample);
+        } else {
+            QCOMPARE(Read.Read->EntryCount(), Whole);
+            QCOMPARE(Read.Read->IsSet(), Kept.find("# set\n") != std::string_view::npos);
+        }
+    }
 }
 
 void TestBoardText::readBoard() {
@@ -288,11 +354,13 @@ void TestBoardText::randomTextsNeverBreakARule() {
             QVERIFY2(RuleBroken(*Puzzle.Puzzle).Empty(), Seeded(Seed));
         const BoardRead Read = ReadBoard(Text);
         QVERIFY2(Read.Read.has_value() == Read.Error.Empty(), Seeded(Seed));
-        if (Read.Read) {
-            const std::string Broken = boardtext::InvariantViolation(*Read.Read);
-            QVERIFY2(Broken.empty(), Seeded(Seed) + ": " + QByteArray::fromStdString(Broken));
-            QVERIFY2(RuleBroken(Shown(*Read.Read)).Empty(), Seeded(Seed));
-        }
+        const BoardSalvaged Salvaged = SalvageBoard(Text);
+        for (const std::optional<Board>& B : {Read.Read, Salvaged.Read})
+            if (B) {
+                const std::string Broken = boardtext::InvariantViolation(*B);
+                QVERIFY2(Broken.empty(), Seeded(Seed) + ": " + QByteArray::fromStdString(Broken));
+                QVERIFY2(RuleBroken(Shown(*B)).Empty(), Seeded(Seed));
+            }
     }
 }
 
