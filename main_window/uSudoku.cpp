@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcutEvent>
@@ -116,23 +117,6 @@ TCustomLabel* MakeSquare(QWidget* Parent, const QString& Name) {
 }
 
 } // namespace
-
-// The engine's sentence in the language the program runs in: its template translated, then
-// filled in one pass, so a value that holds "%2" stays as it is.
-QString Translated(const board::Message& M) {
-    const QString Template = QCoreApplication::translate("board", M.Template.c_str());
-    QString Out;
-    for (qsizetype I = 0; I < Template.size(); ++I) {
-        const int N = I + 1 < Template.size() ? Template[I + 1].digitValue() : -1;
-        if (Template[I] == QLatin1Char('%') && N >= 1 && N <= int(M.Args.size())) {
-            Out += QString::fromStdString(M.Args[static_cast<std::size_t>(N - 1)]);
-            ++I;
-        } else {
-            Out += Template[I];
-        }
-    }
-    return Out;
-}
 
 TfSudoku::TfSudoku(QWidget* Parent)
     : QWidget(Parent) {
@@ -597,7 +581,7 @@ void TfSudoku::bbResetClick() {
         ClearedHeld = true;
         if (ClearedFile)
             if (const QString Error = ClearedFile->Keep(Engine); !Error.isEmpty())
-                ShowError(tr("The cleared board cannot be kept for the next start: %1").arg(Error));
+                KeepFailure(Error);
     }
     SetUpScreen();
     Changed();
@@ -631,8 +615,20 @@ void TfSudoku::ForgetCleared() {
 void TfSudoku::SetKeptBoard(const storage::KeptBoard* Kept) {
     KeptBoard = Kept;
     ClearedFile.reset();
-    if (Kept)
+    if (Kept) {
         ClearedFile = Kept->Cleared();
+        // A keep that fails after the click, beside the event loop, is told here.
+        QPointer<TfSudoku> Window(this);
+        Kept->WhenLateFailure([Window](const QString& Cause) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [Window, Cause] {
+                    if (Window)
+                        Window->KeepFailure(Cause);
+                },
+                Qt::QueuedConnection);
+        });
+    }
     ClearedHeld = ClearedFile && ClearedFile->Held();
     DrawActions();
 }
@@ -967,25 +963,52 @@ void TfSudoku::DrawActions() {
 
 void TfSudoku::Changed() {
     DrawActions();
-    if (!KeptBoard)
-        return;
+    if (!KeptBoard || !KeptBoard->Unkept().isEmpty())
+        return; // said once at the start
     const QString Error = KeptBoard->Keep(Engine);
-    if (Error.isEmpty()) {
+    if (Error.isEmpty())
         KeepFailed = false;
-    } else if (!KeepFailed) {
-        KeepFailed = true;
-        ShowError(tr("The board cannot be kept for the next start: %1").arg(Error));
-    }
+    else
+        KeepFailure(Error);
+}
+
+// Said once, until a keep works again.
+void TfSudoku::KeepFailure(const QString& Cause) {
+    if (KeepFailed)
+        return;
+    KeepFailed = true;
+    QString Why = Cause;
+    while (Why.endsWith(QLatin1Char('.')))
+        Why.chop(1);
+    ShowError(tr("The board could not be kept: %1. It is still on screen; free some space, or "
+                 "save it elsewhere with Save As.")
+                  .arg(Why));
 }
 
 void TfSudoku::RestoreKeptBoard() {
     if (!KeptBoard)
         return;
-    if (const std::optional<board::Board> Kept = KeptBoard->Restore()) {
+    const std::optional<board::Board> Kept = KeptBoard->Restore();
+    if (Kept) {
         Engine = *Kept;
         DrawBoard();
         DrawActions();
     }
+    const QString Note =
+        KeptBoard->Unkept().isEmpty() ? KeptBoard->RestoreNote() : KeptBoard->Unkept();
+    if (!Note.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [Note] { ShowError(Note); }, Qt::QueuedConnection);
+}
+
+// The end of the run: what the disk holds is made to match the board, or the user hears why.
+void TfSudoku::closeEvent(QCloseEvent* Event) {
+    if (KeptBoard && KeptBoard->Unkept().isEmpty())
+        if (const QString Error = KeptBoard->Finish(Engine); !Error.isEmpty()) {
+            KeepFailed = false;
+            KeepFailure(Error);
+        }
+    QWidget::closeEvent(Event);
 }
 
 // Keys that the window's commands own reach them even from the number box, whose own undo,

@@ -26,13 +26,6 @@ class TImage;
 class TPanel;
 class TSpinEdit;
 
-namespace board {
-struct Message;
-}
-
-// The engine's sentence in the language the program runs in.
-QString Translated(const board::Message& M);
-
 class TfSudoku : public QWidget {
     Q_OBJECT
 
@@ -133,6 +126,7 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void dragEnterEvent(QDragEnterEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
 
 private:
     void CreateControls();
@@ -168,6 +162,7 @@ private:
     void DrawBoard();
     void DrawGrid(TImage* Image, int CellWidth, int CellHeight);
     void NumberBoxReady();
+    void KeepFailure(const QString& Cause);
 
     board::Board Engine;
     bool Activated = false;

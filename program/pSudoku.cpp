@@ -148,9 +148,7 @@ int main(int argc, char* argv[]) {
     const storage::KeptBoard Kept;
     fSudoku.SetKeptBoard(&Kept);
 
-    // Every change is kept at once; at the end the disk is made to hold it too.
-    QObject::connect(&Application, &QCoreApplication::aboutToQuit,
-                     [&] { Kept.KeepDurably(fSudoku.Sudoku()); });
+    // Every change is kept at once and made durable soon after; closing the window makes sure.
 
     // X11 takes the window class from the application name when the first window is made, once
     // for all; the class that names the desktop entry lets a desktop tie the windows to the menu

@@ -5,129 +5,371 @@
 #include "SaveFormat.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace storage {
+namespace {
+
+QString Tr(const char* Text) {
+    return QCoreApplication::translate("storage", Text);
+}
+
+QString SystemCause(int Error) {
+    return QString::fromLocal8Bit(std::strerror(Error));
+}
+
+QByteArray Encoded(const QString& Path) {
+    return QFile::encodeName(Path);
+}
+
+// A file descriptor closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int Fd)
+        : Fd(Fd) {}
+    ~Descriptor() {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return Fd; }
+    // Closes it now; false (errno set) when the system reports a failure, a late write error
+    // on some file systems.
+    bool Close() {
+        const int Was = std::exchange(Fd, -1);
+        return Was < 0 || ::close(Was) == 0;
+    }
+
+private:
+    int Fd;
+};
+
+// The file a path names once every symbolic link on the way is followed: a link is written
+// through to its target. Empty, with errno set, for a loop or a chain too long.
+QString Resolved(const QString& Path) {
+    QString At = QFileInfo(Path).absoluteFilePath();
+    for (int Hop = 0; Hop < 40; ++Hop) {
+        struct stat Info {};
+        if (::lstat(Encoded(At).constData(), &Info) != 0 || !S_ISLNK(Info.st_mode))
+            return At; // a file, or none yet: it is made there
+        const QString Target = QFileInfo(At).symLinkTarget();
+        if (Target.isEmpty())
+            return At;
+        At = QFileInfo(Target).absoluteFilePath();
+    }
+    errno = ELOOP;
+    return {};
+}
+
+bool WriteAll(int Fd, const QByteArray& Bytes) {
+    const char* Data = Bytes.constData();
+    qsizetype Left = Bytes.size();
+    while (Left > 0) {
+        const ssize_t Wrote = ::write(Fd, Data, static_cast<std::size_t>(Left));
+        if (Wrote < 0 && errno == EINTR)
+            continue;
+        if (Wrote <= 0) {
+            if (Wrote == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        Data += Wrote;
+        Left -= Wrote;
+    }
+    return true;
+}
+
+void SyncFolderOf(const QString& File) {
+    const Descriptor Folder(::open(Encoded(QFileInfo(File).absolutePath()).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (Folder.Get() >= 0)
+        ::fsync(Folder.Get()); // some file systems cannot; the rename is then all there is
+}
+
+struct Written {
+    QString Temporary; // the new file beside the target, when Cause is empty
+    QString Cause;
+};
+
+// Writes Bytes into a new file beside Target, named Target plus a dot and six characters, with
+// the old file's permissions (a new one gets the user's default). Synced when Durable.
+Written WriteBeside(const QString& Target, const QByteArray& Bytes, bool Durable) {
+    struct stat Old {};
+    const bool HadOne = ::stat(Encoded(Target).constData(), &Old) == 0;
+    static constexpr char Letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        QString Name = Target + QLatin1Char('.');
+        for (int I = 0; I < 6; ++I)
+            Name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(62)]);
+        Descriptor Out(::open(Encoded(Name).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (Out.Get() < 0) {
+            if (errno == EEXIST)
+                continue;
+            return {{}, SystemCause(errno)};
+        }
+        if (HadOne) // not every file system keeps permissions; the board matters more
+            (void)::fchmod(Out.Get(), Old.st_mode & 07777);
+        const bool Ok =
+            WriteAll(Out.Get(), Bytes) && (!Durable || ::fsync(Out.Get()) == 0) && Out.Close();
+        if (!Ok) {
+            const int Error = errno;
+            Out.Close();
+            ::unlink(Encoded(Name).constData());
+            return {{}, SystemCause(Error)};
+        }
+        return {Name, {}};
+    }
+    return {{}, SystemCause(EEXIST)};
+}
+
+// Puts a synced new file in the target's place, then syncs the folder.
+QString Replace(const QString& Temporary, const QString& Target) {
+    if (::rename(Encoded(Temporary).constData(), Encoded(Target).constData()) != 0) {
+        const int Error = errno;
+        ::unlink(Encoded(Temporary).constData());
+        return SystemCause(Error);
+    }
+    SyncFolderOf(Target);
+    return {};
+}
+
+QString WriteDurably(const QString& Path, const QByteArray& Bytes) {
+    const QString Target = Resolved(Path);
+    if (Target.isEmpty())
+        return Tr("The file is a loop of symbolic links.");
+    const Written New = WriteBeside(Target, Bytes, true);
+    if (!New.Cause.isEmpty())
+        return New.Cause;
+    return Replace(New.Temporary, Target);
+}
+
+} // namespace
 
 TextRead ReadText(const QString& Path) {
-    const QFileInfo Info(Path);
-    if (!Info.exists())
-        return {false, {}, QCoreApplication::translate("storage", "The file does not exist.")};
-    if (Info.isDir())
-        return {false, {}, QCoreApplication::translate("storage", "It is a folder, not a file.")};
-    if (Info.size() > static_cast<qint64>(board::MaxTextSize))
-        return {false,
-                {},
-                QCoreApplication::translate(
-                    "storage", "The file is larger than 64 KiB; a puzzle is far smaller.")};
-    QFile In(Path);
-    if (!In.open(QIODevice::ReadOnly))
-        return {false,
-                {},
-                QCoreApplication::translate("storage", "The file cannot be read: %1.")
-                    .arg(In.errorString())};
+    auto Refused = [](const QString& Why) { return TextRead{false, {}, Why}; };
+    const QByteArray Name = Encoded(Path);
+    struct stat Info {};
+    if (::stat(Name.constData(), &Info) != 0) {
+        const int Error = errno;
+        struct stat Link {};
+        if (Error == ELOOP)
+            return Refused(Tr("The file is a loop of symbolic links."));
+        if (::lstat(Name.constData(), &Link) == 0 && S_ISLNK(Link.st_mode))
+            return Refused(Tr("The file is a symbolic link to a file that does not exist."));
+        if (Error != ENOENT && Error != ENOTDIR)
+            return Refused(Tr("The file cannot be read: %1.").arg(SystemCause(Error)));
+        // A name the system's encoding cannot give back whole reaches the program with
+        // replacement characters, and no file has that name.
+        if (Path.contains(QChar::ReplacementCharacter))
+            return Refused(Tr("The file name is not valid UTF-8, so the file cannot be found by "
+                              "it; rename the file."));
+        return Refused(Tr("The file does not exist."));
+    }
+    if (S_ISDIR(Info.st_mode))
+        return Refused(Tr("It is a folder, not a file."));
+    if (S_ISFIFO(Info.st_mode))
+        return Refused(Tr("It is a named pipe, not a file; only files are read."));
+    if (S_ISSOCK(Info.st_mode))
+        return Refused(Tr("It is a socket, not a file; only files are read."));
+    if (!S_ISREG(Info.st_mode))
+        return Refused(Tr("It is a device, not a file; only files are read."));
+    if (Info.st_size > static_cast<off_t>(board::MaxTextSize))
+        return Refused(Tr("The file is larger than 64 KiB; a puzzle is far smaller."));
+    // Opened without waiting, in case it was swapped for a pipe meanwhile, and looked at again.
+    Descriptor In(::open(Name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (In.Get() < 0)
+        return Refused(Tr("The file cannot be read: %1.").arg(SystemCause(errno)));
+    if (::fstat(In.Get(), &Info) != 0 || !S_ISREG(Info.st_mode))
+        return Refused(Tr("The file changed while it was opened; try again."));
     // A file may grow between the look and the read; never take in more than the limit.
-    const QByteArray Bytes = In.read(static_cast<qint64>(board::MaxTextSize) + 1);
-    if (In.error() != QFileDevice::NoError)
-        return {false,
-                {},
-                QCoreApplication::translate("storage", "The file cannot be read: %1.")
-                    .arg(In.errorString())};
-    if (Bytes.size() > static_cast<qsizetype>(board::MaxTextSize))
-        return {false,
-                {},
-                QCoreApplication::translate(
-                    "storage", "The file is larger than 64 KiB; a puzzle is far smaller.")};
+    QByteArray Bytes(static_cast<qsizetype>(board::MaxTextSize) + 1, Qt::Uninitialized);
+    qsizetype Got = 0;
+    while (Got < Bytes.size()) {
+        const ssize_t Read =
+            ::read(In.Get(), Bytes.data() + Got, static_cast<std::size_t>(Bytes.size() - Got));
+        if (Read < 0 && errno == EINTR)
+            continue;
+        if (Read < 0)
+            return Refused(Tr("The file cannot be read: %1.").arg(SystemCause(errno)));
+        if (Read == 0)
+            break;
+        Got += Read;
+    }
+    if (Got > static_cast<qsizetype>(board::MaxTextSize))
+        return Refused(Tr("The file is larger than 64 KiB; a puzzle is far smaller."));
+    Bytes.truncate(Got);
     return {true, QString::fromUtf8(Bytes), {}};
 }
 
 QString WriteText(const QString& Path, const QString& Text) {
-    QSaveFile Out(Path);
-    if (!Out.open(QIODevice::WriteOnly))
-        return Out.errorString();
-    const QByteArray Bytes = Text.toUtf8();
-    if (Out.write(Bytes) != Bytes.size()) {
-        const QString Cause = Out.errorString();
-        Out.cancelWriting();
-        return Cause;
+    return WriteDurably(Path, Text.toUtf8());
+}
+
+// The worker that makes kept boards durable beside the event loop: for each target the newest
+// file written beside it is synced and renamed over it, once the changes pause for a moment and
+// at most about a second after the first change not yet durable.
+class Durability {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    ~Durability() {
+        Flush();
+        {
+            const std::lock_guard Lock(Guard);
+            Stopping = true;
+        }
+        Wake.notify_all();
+        if (Worker.joinable())
+            Worker.join();
     }
-    if (!Out.commit())
-        return Out.errorString();
-    return {};
+
+    // The newest text for Target now lies in Temporary; an older one still waiting goes.
+    void Submit(const QString& Target, const QString& Temporary) {
+        {
+            const std::lock_guard Lock(Guard);
+            const auto Now = Clock::now();
+            auto [At, New] = Queue.try_emplace(Target, Waiting{Temporary, Now, Now});
+            if (!New) {
+                ::unlink(Encoded(At->second.Temporary).constData());
+                At->second.Temporary = Temporary;
+                At->second.Last = Now;
+            }
+            if (!Worker.joinable())
+                Worker = std::thread([this] { Run(); });
+        }
+        Wake.notify_all();
+    }
+
+    // Every waiting file made durable before it returns.
+    void Flush() {
+        std::unique_lock Lock(Guard);
+        if (!Worker.joinable())
+            return;
+        Hurry = true;
+        Wake.notify_all();
+        Done.wait(Lock, [this] { return Queue.empty() && !Working; });
+        Hurry = false;
+    }
+
+    void WhenFailure(std::function<void(const QString&)> Tell) {
+        const std::lock_guard Lock(Guard);
+        Failure = std::move(Tell);
+    }
+
+private:
+    struct Waiting {
+        QString Temporary;
+        Clock::time_point First, Last;
+    };
+
+    void Run() {
+        std::unique_lock Lock(Guard);
+        for (;;) {
+            Wake.wait(Lock, [this] { return Stopping || !Queue.empty(); });
+            if (Queue.empty())
+                return;
+            // Wait for a pause in the changes, but not past a second after the first one.
+            auto Due = [this] {
+                auto Soonest = Clock::time_point::max();
+                for (const auto& [Target, W] : Queue)
+                    Soonest = std::min(Soonest, std::min(W.Last + std::chrono::milliseconds(250),
+                                                         W.First + std::chrono::seconds(1)));
+                return Soonest;
+            };
+            while (!Hurry && !Stopping && !Queue.empty() && Clock::now() < Due())
+                Wake.wait_until(Lock, Due());
+            if (Queue.empty())
+                continue;
+            const auto Next = Queue.begin();
+            const QString Target = Next->first;
+            const QString Temporary = Next->second.Temporary;
+            Queue.erase(Next);
+            Working = true;
+            Lock.unlock();
+            QString Cause;
+            {
+                Descriptor File(::open(Encoded(Temporary).constData(), O_RDONLY | O_CLOEXEC));
+                if (File.Get() < 0 || ::fsync(File.Get()) != 0)
+                    Cause = SystemCause(errno);
+            }
+            if (Cause.isEmpty())
+                Cause = Replace(Temporary, Target);
+            else
+                ::unlink(Encoded(Temporary).constData());
+            Lock.lock();
+            Working = false;
+            if (!Cause.isEmpty() && Failure)
+                Failure(Cause);
+            Done.notify_all();
+        }
+    }
+
+    std::mutex Guard;
+    std::condition_variable Wake, Done;
+    std::map<QString, Waiting> Queue;
+    bool Working = false, Hurry = false, Stopping = false;
+    std::function<void(const QString&)> Failure;
+    std::thread Worker;
+};
+
+namespace {
+
+QString HomeMissing() {
+    return Tr("Your home folder %1 does not exist, so the board is not kept for the next start.")
+        .arg(QDir::toNativeSeparators(QDir::homePath()));
+}
+
+} // namespace
+
+KeptBoard::KeptBoard()
+    : KeptBoard(DefaultPath()) {
+    if (File.isEmpty())
+        Reason = HomeMissing();
 }
 
 KeptBoard::KeptBoard(QString Path)
-    : File(std::move(Path)) {}
+    : KeptBoard(std::move(Path), std::make_shared<Durability>()) {}
+
+KeptBoard::KeptBoard(QString Path, std::shared_ptr<Durability> Worker)
+    : File(std::move(Path))
+    , Worker(std::move(Worker)) {}
+
+KeptBoard::~KeptBoard() = default;
+KeptBoard::KeptBoard(const KeptBoard&) = default;
+KeptBoard& KeptBoard::operator=(const KeptBoard&) = default;
 
 QString KeptBoard::DefaultPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/board.sdk");
-}
-
-std::optional<board::Board> KeptBoard::Restore() const {
-    // Boards left under their own names by a kill while keeping: the newest that reads whole
-    // takes the kept board's place when that is missing. Old ones go; a recent one may be
-    // another running copy's, on its way into place.
-    const QFileInfo Info(File);
-    const QFileInfoList Left =
-        QDir(Info.absolutePath())
-            .entryInfoList({Info.fileName() + QStringLiteral(".??????")}, QDir::Files, QDir::Time);
-    const QDateTime Recent = QDateTime::currentDateTime().addSecs(-60);
-    for (const QFileInfo& Candidate : Left) {
-        if (!QFileInfo::exists(File)) {
-            const TextRead Read = ReadText(Candidate.filePath());
-            if (Read.Ok && board::ReadBoard(Read.Text.toStdString()).Read &&
-                QFile::rename(Candidate.filePath(), File))
-                continue;
-        }
-        if (Candidate.lastModified() < Recent)
-            QFile::remove(Candidate.filePath());
+    QString Data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QStandardPaths::isTestModeEnabled() || !QDir::isAbsolutePath(Data)) {
+        const QString Home = QDir::homePath();
+        if (!QFileInfo(Home).isDir())
+            return {};
+        Data = Home + (QStandardPaths::isTestModeEnabled() ? QStringLiteral("/.qttest/share")
+                                                           : QStringLiteral("/.local/share"));
     }
-
-    // Another running copy may replace the file while it is read: a file that went missing, or
-    // changed after a failed read, is read again rather than set aside.
-    for (int Attempt = 0; Attempt < 3; ++Attempt) {
-        if (!QFileInfo::exists(File))
-            return std::nullopt;
-        const TextRead Read = ReadText(File);
-        QString Cause = Read.Error;
-        if (Read.Ok) {
-            board::BoardRead Board = board::ReadBoard(Read.Text.toStdString());
-            if (Board.Read)
-                return Board.Read->EntryCount() > 0 || Board.Read->IsSet() ? Board.Read
-                                                                           : std::nullopt;
-            Cause = QString::fromStdString(Board.Error.Text());
-        }
-        if (!Read.Ok && (!QFileInfo::exists(File) || ReadText(File).Ok))
-            continue; // taken away by another copy and put back meanwhile
-        const QString Bad = File + QStringLiteral(".bad");
-        QFile::remove(Bad);
-        if (!QFile::rename(File, Bad))
-            continue;
-        // Set aside what was judged, not a good board another copy put in place meanwhile.
-        if (const TextRead Moved = ReadText(Bad); Moved.Ok != Read.Ok || Moved.Text != Read.Text) {
-            if (QFileInfo::exists(File) || !QFile::rename(Bad, File))
-                QFile::remove(Bad);
-            continue;
-        }
-        std::fprintf(stderr,
-                     "vintrel: the kept board %s is damaged (%s); starting with an empty board, "
-                     "the damaged file is kept as %s\n",
-                     qPrintable(QDir::toNativeSeparators(File)), qPrintable(Cause),
-                     qPrintable(QDir::toNativeSeparators(Bad)));
-        return std::nullopt;
-    }
-    return std::nullopt;
+    QString Folder = QCoreApplication::applicationName();
+    if (!QCoreApplication::organizationName().isEmpty())
+        Folder.prepend(QCoreApplication::organizationName() + QLatin1Char('/'));
+    return QDir::cleanPath(Data + QLatin1Char('/') + Folder) + QStringLiteral("/board.sdk");
 }
 
 namespace {
@@ -135,59 +377,130 @@ namespace {
 QString MakeFolderOf(const QString& File) {
     const QString Folder = QFileInfo(File).absolutePath();
     if (!QDir().mkpath(Folder))
-        return QCoreApplication::translate("storage", "The folder %1 cannot be made.")
-            .arg(QDir::toNativeSeparators(Folder));
+        return Tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(Folder));
     return {};
+}
+
+// A board written in full by Keep: it reads whole and ends with its last line break.
+bool Whole(const TextRead& Read) {
+    return Read.Ok && Read.Text.endsWith(QLatin1Char('\n')) &&
+           board::ReadBoard(Read.Text.toStdString()).Read;
 }
 
 } // namespace
 
-// Every change is kept at once, so a kill between two clicks loses nothing: the kernel holds the
-// written file from the rename on. The new board is written under a name of its own, the old one
-// taken away and the new one renamed into its place. Renaming over the old file directly would
-// make the file system write the data out first, which (like QSaveFile's wait for the disk) takes
-// most of a frame on every click; a kill between the two steps leaves the new board under its own
-// name, where Restore finds it. The disk is made to hold it at the end of the run.
-QString KeptBoard::Keep(const board::Board& Board) const {
-    if (QString Error = MakeFolderOf(File); !Error.isEmpty())
-        return Error;
-    QTemporaryFile Out(File + QStringLiteral(".XXXXXX"));
-    Out.setAutoRemove(false);
-    if (!Out.open())
-        return Out.errorString();
-    const QByteArray Bytes = QByteArray::fromStdString(board::WriteBoard(Board));
-    const bool Written = Out.write(Bytes) == Bytes.size() && Out.flush();
-    const QString Cause = Out.errorString();
-    const QString Temporary = Out.fileName();
-    Out.close();
-    const QByteArray To = QFile::encodeName(File);
-    if (!Written || (std::remove(To.constData()) != 0 && errno != ENOENT) ||
-        std::rename(QFile::encodeName(Temporary).constData(), To.constData()) != 0) {
-        // Another copy starting up may have put this very file in place already.
-        if (Written && errno == ENOENT && !QFileInfo::exists(Temporary) && QFileInfo::exists(File))
-            return {};
-        const QString SystemCause = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(Temporary);
-        return Written ? SystemCause : Cause;
+std::optional<board::Board> KeptBoard::Restore() const {
+    Worker->Flush();
+    Note.clear();
+    if (File.isEmpty())
+        return std::nullopt;
+    const QString Target = Resolved(File);
+    if (Target.isEmpty()) {
+        Note = Tr("The kept board %1 is a loop of symbolic links; the board starts empty and "
+                  "is not kept.")
+                   .arg(QDir::toNativeSeparators(File));
+        return std::nullopt;
     }
+    // Boards written beside the kept one and not yet renamed over it when the program was
+    // stopped are newer than it: the newest that was written in full takes its place.
+    const QFileInfo Info(Target);
+    const QFileInfoList Left =
+        QDir(Info.absolutePath())
+            .entryInfoList({Info.fileName() + QStringLiteral(".??????")}, QDir::Files, QDir::Time);
+    bool Taken = false;
+    for (const QFileInfo& Candidate : Left) {
+        if (!Taken && Whole(ReadText(Candidate.filePath()))) {
+            Descriptor Synced(
+                ::open(Encoded(Candidate.filePath()).constData(), O_RDONLY | O_CLOEXEC));
+            if (Synced.Get() >= 0)
+                ::fsync(Synced.Get());
+            Taken = Replace(Candidate.filePath(), Target).isEmpty();
+            if (Taken)
+                continue;
+        }
+        QFile::remove(Candidate.filePath());
+    }
+
+    struct stat Kind {};
+    if (::lstat(Encoded(Target).constData(), &Kind) != 0)
+        return std::nullopt;
+    const TextRead Read = ReadText(Target);
+    board::BoardSalvaged Board;
+    if (Read.Ok) {
+        Board = board::SalvageBoard(Read.Text.toStdString());
+        if (Board.Error.Empty())
+            return Board.Read && (Board.Read->EntryCount() > 0 || Board.Read->IsSet())
+                       ? Board.Read
+                       : std::nullopt;
+    }
+    // What did not read is set aside whole, and what did becomes the kept board.
+    const QString Bad = Target + QStringLiteral(".bad");
+    QFile::remove(Bad);
+    const bool SetAside = ::rename(Encoded(Target).constData(), Encoded(Bad).constData()) == 0;
+    const QString Where = QDir::toNativeSeparators(SetAside ? Bad : Target);
+    const QString Cause = Read.Ok ? Translated(Board.Error) : Read.Error;
+    if (Board.Read && Board.Read->EntryCount() > 0) {
+        WriteDurably(Target, QByteArray::fromStdString(board::WriteBoard(*Board.Read)));
+        Note = QCoreApplication::translate(
+                   "storage",
+                   "The kept board was damaged, most likely by a crash or a power cut; %n "
+                   "entries came back. The damaged copy is kept as %1.",
+                   nullptr, Board.Read->EntryCount())
+                   .arg(Where);
+        return Board.Read;
+    }
+    Note = Tr("The kept board could not be read (%1), so the board starts empty. The damaged "
+              "copy is kept as %2.")
+               .arg(Cause, Where);
+    return std::nullopt;
+}
+
+QString KeptBoard::Keep(const board::Board& Board) const {
+    if (File.isEmpty())
+        return Reason;
+    const QString Target = Resolved(File);
+    if (Target.isEmpty())
+        return Tr("The file is a loop of symbolic links.");
+    if (QString Error = MakeFolderOf(Target); !Error.isEmpty())
+        return Error;
+    const Written New =
+        WriteBeside(Target, QByteArray::fromStdString(board::WriteBoard(Board)), false);
+    if (!New.Cause.isEmpty())
+        return New.Cause;
+    Worker->Submit(Target, New.Temporary);
     return {};
 }
 
-QString KeptBoard::KeepDurably(const board::Board& Board) const {
+void KeptBoard::WhenLateFailure(std::function<void(const QString&)> Tell) const {
+    Worker->WhenFailure(std::move(Tell));
+}
+
+QString KeptBoard::Finish(const board::Board& Board) const {
+    Worker->Flush();
+    if (File.isEmpty())
+        return Reason;
+    const QByteArray Text = QByteArray::fromStdString(board::WriteBoard(Board));
+    if (const TextRead Now = ReadText(File); Now.Ok && Now.Text.toUtf8() == Text)
+        return {};
     if (QString Error = MakeFolderOf(File); !Error.isEmpty())
         return Error;
-    return WriteText(File, QString::fromStdString(board::WriteBoard(Board)));
+    return WriteDurably(File, Text);
 }
 
 QString KeptBoard::Forget() const {
-    QFile Kept(File);
-    if (Kept.exists() && !Kept.remove())
-        return Kept.errorString();
+    Worker->Flush();
+    if (File.isEmpty())
+        return {};
+    const QString Target = Resolved(File);
+    if (!Target.isEmpty() && ::unlink(Encoded(Target).constData()) != 0 && errno != ENOENT)
+        return SystemCause(errno);
     return {};
 }
 
 bool KeptBoard::Held() const {
-    return QFileInfo::exists(File);
+    Worker->Flush();
+    struct stat Info {};
+    return !File.isEmpty() && ::lstat(Encoded(File).constData(), &Info) == 0;
 }
 
 namespace {
@@ -204,19 +517,39 @@ QString SettingsOf(const QString& File) {
 } // namespace
 
 QString KeptBoard::LastFolder() const {
+    if (File.isEmpty())
+        return {};
     return QSettings(SettingsOf(File), QSettings::IniFormat)
         .value(QStringLiteral("LastFolder"))
         .toString();
 }
 
 void KeptBoard::KeepLastFolder(const QString& Folder) const {
-    if (MakeFolderOf(File).isEmpty())
+    if (!File.isEmpty() && MakeFolderOf(File).isEmpty())
         QSettings(SettingsOf(File), QSettings::IniFormat)
             .setValue(QStringLiteral("LastFolder"), Folder);
 }
 
 KeptBoard KeptBoard::Cleared() const {
-    return KeptBoard(Beside(File, QStringLiteral("cleared.sdk")));
+    KeptBoard Other(File.isEmpty() ? QString() : Beside(File, QStringLiteral("cleared.sdk")),
+                    Worker);
+    Other.Reason = Reason;
+    return Other;
 }
 
 } // namespace storage
+
+QString Translated(const board::Message& M) {
+    const QString Template = QCoreApplication::translate("board", M.Template.c_str());
+    QString Out;
+    for (qsizetype I = 0; I < Template.size(); ++I) {
+        const int N = I + 1 < Template.size() ? Template[I + 1].digitValue() : -1;
+        if (Template[I] == QLatin1Char('%') && N >= 1 && N <= int(M.Args.size())) {
+            Out += QString::fromStdString(M.Args[static_cast<std::size_t>(N - 1)]);
+            ++I;
+        } else {
+            Out += Template[I];
+        }
+    }
+    return Out;
+}

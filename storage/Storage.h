@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Files and the kept board: reading and writing puzzle files, and the board kept in the user's
-// data folder so that it survives closing. Qt Core only; the texts are the engine's.
+// data folder so that it survives closing, a kill and a power cut. Qt Core only; the texts are
+// the engine's.
 #pragma once
 
 #include "Board.h"
+#include "Message.h"
 
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace storage {
@@ -16,32 +20,50 @@ struct TextRead {
     QString Error; // otherwise the cause, for a person to read ("The file does not exist.")
 };
 
-// Reads a whole text file of at most 64 KiB. Refuses a missing file, a directory, an unreadable
-// one and a larger one, saying which.
+// Reads a whole text file of at most 64 KiB. Refuses, saying which, and without waiting on
+// anything: a missing file, a link that leads nowhere or round in a loop, a folder, a pipe,
+// socket or device, an unreadable file and a larger one.
 TextRead ReadText(const QString& Path);
 
-// Writes Text atomically: the old file stays whole unless the new one is complete. Returns "" or
-// the cause of the failure.
+// Writes Text so that a good file is never replaced by a worse one: the new text goes into a
+// file of its own beside the old one, is checked, flushed and synced, and only then renamed over
+// it; the folder is synced after. A symbolic link is written through to its target and stays a
+// link. Returns "" or the cause of the failure (the old file is then exactly as it was).
 QString WriteText(const QString& Path, const QString& Text);
+
+class Durability;
 
 // The board kept between runs, as a save-format file.
 class KeptBoard {
 public:
-    // The default place is board.sdk in the user's data folder (QStandardPaths::AppDataLocation).
-    explicit KeptBoard(QString Path = DefaultPath());
-    static QString DefaultPath();
+    // board.sdk in the user's data folder, after the XDG rules: $XDG_DATA_HOME when it is an
+    // absolute path, else ~/.local/share. A home folder that does not exist is never made: the
+    // board is then not kept, and Unkept() says why.
+    KeptBoard();
+    explicit KeptBoard(QString Path);
+    ~KeptBoard();
+    KeptBoard(const KeptBoard&);
+    KeptBoard& operator=(const KeptBoard&);
+    static QString DefaultPath(); // "" when there is no home folder to keep it in
     const QString& Path() const { return File; }
+    // Why no board is kept (no home folder); "" when it is.
+    const QString& Unkept() const { return Reason; }
 
-    // The kept board, when there is one with entries. A damaged or unreadable file is set aside
-    // with ".bad" added to its name, with one line on standard error; the program starts empty.
+    // The kept board, when there is one with entries. A board cut short by a crash gives back
+    // all it can; what did not read is set aside with ".bad" added to its name. RestoreNote()
+    // then tells the user what came back and where the damaged copy is.
     std::optional<board::Board> Restore() const;
+    const QString& RestoreNote() const { return Note; }
 
-    // Writes the board at once, atomically: a new file is written beside the kept one and renamed
-    // over it, so a kill at any moment leaves the old board or the new one, whole. It does not
-    // wait for the disk; "" or the cause of a failure.
+    // Writes the board at once, without waiting for the disk, so a kill just after loses
+    // nothing; a moment later (about a second at most, bursts taken together) a worker beside
+    // the event loop syncs it and renames it over the old one. "" or the cause of a failure,
+    // the old file then kept as it was. A failure of the later step goes to WhenLateFailure.
     QString Keep(const board::Board& Board) const;
-    // The same, waiting until the disk holds it (QSaveFile), for the end of a run.
-    QString KeepDurably(const board::Board& Board) const;
+    void WhenLateFailure(std::function<void(const QString& Cause)> Tell) const;
+    // For the end of a run: every pending keep made durable, then the board written durably
+    // when it differs from what the disk holds. "" or the cause of a failure.
+    QString Finish(const board::Board& Board) const;
     // Removes the kept board; "" or the cause of a failure.
     QString Forget() const;
     // True when a kept board is there to restore (unread: a damaged one counts too).
@@ -55,7 +77,15 @@ public:
     void KeepLastFolder(const QString& Folder) const;
 
 private:
+    KeptBoard(QString Path, std::shared_ptr<Durability> Worker);
     QString File;
+    QString Reason;
+    mutable QString Note;
+    std::shared_ptr<Durability> Worker;
 };
 
 } // namespace storage
+
+// The engine's sentence in the language the program runs in: its template translated, then
+// filled in one pass, so a value that holds "%2" stays as it is.
+QString Translated(const board::Message& M);
