@@ -449,8 +449,8 @@ std::optional<board::Board> KeptBoard::Restore() const {
                    .arg(Where);
         return Board.Read;
     }
-    Note = Tr("The kept board could not be read (%1), so the board starts empty. The damaged "
-              "copy is kept as %2.")
+    Note = Tr("The kept board could not be read: %1 The board starts empty; the damaged copy is "
+              "kept as %2.")
                .arg(Cause, Where);
     return std::nullopt;
 }

@@ -14,6 +14,12 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace windowtest;
 
@@ -60,6 +66,47 @@ int Child() {
         QTest::qWait(1000); // until killed
 }
 
+// While it lives, no file of this process grows beyond Limit bytes: a write past it fails as on
+// a full disk (with "File too large" rather than "No space left on device").
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t Limit = 64) {
+        ::getrlimit(RLIMIT_FSIZE, &Old);
+        Previous = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit Small{Limit, Old.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &Small);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &Old);
+        std::signal(SIGXFSZ, Previous);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit Old{};
+    void (*Previous)(int) = nullptr;
+};
+
+QByteArray Bytes(const QString& Path) {
+    QFile In(Path);
+    return In.open(QIODevice::ReadOnly) ? In.readAll() : QByteArray();
+}
+
+board::Board SampleBoard(int Later = 0) {
+    board::Board B;
+    boardtext::EnterPuzzle(B, boardtext::SamplePuzzle);
+    B.SetGrid();
+    const std::vector<boardtext::Placement> Order = EntryOrder();
+    for (int K = 0; K < Later; ++K)
+        B.Enter(Order[static_cast<std::size_t>(30 + K)].Where,
+                Order[static_cast<std::size_t>(30 + K)].Digit);
+    return B;
+}
+
+const QString NotKept = "The board could not be kept: File too large. It is still on screen; free "
+                        "some space, or save it elsewhere with Save As.";
+
 } // namespace
 
 class TestStorage : public QObject {
@@ -76,6 +123,15 @@ private slots:
     void killBetweenClicksLosesNothing_data();
     void killBetweenClicksLosesNothing();
     void twoCopiesNeverLeaveAHalfFile();
+    void fullDiskLeavesTheOldFile_data();
+    void fullDiskLeavesTheOldFile();
+    void fullDiskToldOnce();
+    void tornBoardGivesBackWhatItCan();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void pipeAsKeptBoardOrOpened();
+    void linksStayLinks();
+    void whereTheBoardIsKept();
 
 private:
     QProcess* Start(const QString& Home, const char* Mode, int Stop = 0);
@@ -117,10 +173,14 @@ void TestStorage::keepThenRestore() {
     boardtext::EnterPuzzle(B, boardtext::SamplePuzzle);
     B.SetGrid();
     B.Enter(board::SquareAt(1, 3), 4);
+    B.Enter(board::SquareAt(1, 4), 6);
+    B.Undo(); // Redo is kept too
     QCOMPARE(Kept.Keep(B), QString());
     const std::optional<board::Board> Back = Kept.Restore();
     QVERIFY(Back);
     QVERIFY(boardtext::Difference(*Back, B).empty());
+    QCOMPARE(Back->RedoList().size(), std::size_t{1});
+    QVERIFY(Kept.RestoreNote().isEmpty());
 }
 
 void TestStorage::clearedBoardStartsEmpty() {
@@ -224,6 +284,8 @@ void TestStorage::damagedBoardSetAside() {
     Out.close();
     QVERIFY(!Kept.Restore());
     QVERIFY(!QFile::exists(Kept.Path()));
+    QVERIFY(Kept.RestoreNote().startsWith("The kept board could not be read: "));
+    QVERIFY(Kept.RestoreNote().endsWith("the damaged copy is kept as " + Kept.Path() + ".bad."));
     QFile Bad(Kept.Path() + ".bad");
     QVERIFY(Bad.open(QIODevice::ReadOnly));
     QCOMPARE(Bad.readAll(), Content);
@@ -290,6 +352,240 @@ void TestStorage::twoCopiesNeverLeaveAHalfFile() {
     QVERIFY2(Text.Ok, qPrintable(Text.Error));
     QVERIFY(board::ReadBoard(Text.Text.toStdString()).Read);
     QVERIFY(!QFile::exists(Kept.Path() + ".bad"));
+}
+
+void TestStorage::fullDiskLeavesTheOldFile_data() {
+    QTest::addColumn<QString>("Way");
+    QTest::newRow("a change kept") << "keep";
+    QTest::newRow("closing") << "close";
+    QTest::newRow("Save As over a file") << "save";
+}
+
+// A write that does not fit leaves the old file exactly as it was, and says why.
+void TestStorage::fullDiskLeavesTheOldFile() {
+    QFETCH(QString, Way);
+    QTemporaryDir Folder;
+    const storage::KeptBoard Kept(Folder.filePath("board.sdk"));
+    const QString Path = Way == "save" ? Folder.filePath("mine.sdk") : Kept.Path();
+    QCOMPARE(storage::WriteText(Path, QString::fromStdString(board::WriteBoard(SampleBoard()))),
+             QString());
+    const QByteArray Before = Bytes(Path);
+    const board::Board Later = SampleBoard(5);
+    QString Error;
+    {
+        const FullDisk Full;
+        if (Way == "keep")
+            Error = Kept.Keep(Later);
+        else if (Way == "close")
+            Error = Kept.Finish(Later);
+        else
+            Error = storage::WriteText(Path, QString::fromStdString(board::WriteBoard(Later)));
+    }
+    QCOMPARE(Error, QString("File too large"));
+    QCOMPARE(Bytes(Path), Before);
+    QCOMPARE(QDir(Folder.path()).entryList(QDir::Files), QStringList{QFileInfo(Path).fileName()});
+    // Room again: the next write goes through.
+    QCOMPARE(Way == "save" ? storage::WriteText(Path, "x") : Kept.Finish(Later), QString());
+}
+
+// The window says so once, keeps the board on screen, and says so again only after a keep that
+// worked.
+void TestStorage::fullDiskToldOnce() {
+    QTemporaryDir Folder;
+    const storage::KeptBoard Kept(Folder.filePath("board.sdk"));
+    Program P;
+    P.fSudoku.SetKeptBoard(&Kept);
+    const std::vector<boardtext::Placement> Order = EntryOrder();
+    EnterDigit(P, Order[0].Where, Order[0].Digit);
+    QList<SeenBox> Seen;
+    {
+        const FullDisk Full;
+        Seen = WithBoxesClosed([&] {
+            EnterDigit(P, Order[1].Where, Order[1].Digit);
+            EnterDigit(P, Order[2].Where, Order[2].Digit);
+        });
+        QCOMPARE(Seen.size(), 1);
+        QCOMPARE(Seen[0].Text, NotKept);
+        QCOMPARE(P.fSudoku.Sudoku().EntryCount(), 3);
+        QCOMPARE(Kept.Restore()->EntryCount(), 1);
+    }
+    EnterDigit(P, Order[3].Where, Order[3].Digit);
+    QCOMPARE(Kept.Restore()->EntryCount(), 4);
+    {
+        const FullDisk Full;
+        Seen = WithBoxesClosed([&] { EnterDigit(P, Order[4].Where, Order[4].Digit); });
+        QCOMPARE(Seen.size(), 1);
+        // Closing tries again, and says so again.
+        Seen = WithBoxesClosed([&] { P.fSudoku.close(); });
+        QCOMPARE(Seen.size(), 1);
+        QCOMPARE(Seen[0].Text, NotKept);
+    }
+    QCOMPARE(Kept.Restore()->EntryCount(), 4);
+}
+
+// A kept board cut short by a crash: the start takes back every whole entry and says so.
+void TestStorage::tornBoardGivesBackWhatItCan() {
+    QTemporaryDir Folder;
+    const storage::KeptBoard Kept(Folder.filePath("board.sdk"));
+    const std::string Text = board::WriteBoard(SampleBoard(20));
+    const std::string Torn = Text.substr(0, Text.size() - 40); // amid the seventeenth later one
+    QFile Out(Kept.Path());
+    QVERIFY(Out.open(QIODevice::WriteOnly));
+    Out.write(Torn.c_str());
+    Out.close();
+    Program P;
+    P.fSudoku.SetKeptBoard(&Kept);
+    const QList<SeenBox> Seen = WithBoxesClosed([&] {
+        P.fSudoku.RestoreKeptBoard();
+        QTest::qWait(50);
+    });
+    const board::Board Expected = SampleBoard(17);
+    QVERIFY(boardtext::Difference(P.fSudoku.Sudoku(), Expected).empty());
+    QCOMPARE(Seen.size(), 1);
+    QCOMPARE(Seen[0].Text, "The kept board was damaged, most likely by a crash or a power cut; 47 "
+                           "entries came back. The damaged copy is kept as " +
+                               Kept.Path() + ".bad.");
+    QCOMPARE(Bytes(Kept.Path() + ".bad"), QByteArray::fromStdString(Torn));
+    // What came back is the kept board now, whole.
+    QCOMPARE(Bytes(Kept.Path()), QByteArray::fromStdString(board::WriteBoard(Expected)));
+}
+
+void TestStorage::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<QString>("Kind");
+    QTest::addColumn<QString>("Error");
+    QTest::newRow("named pipe") << "fifo"
+                                << "It is a named pipe, not a file; only files are read.";
+    QTest::newRow("socket") << "socket"
+                            << "It is a socket, not a file; only files are read.";
+    QTest::newRow("device") << "device"
+                            << "It is a device, not a file; only files are read.";
+    QTest::newRow("folder") << "folder"
+                            << "It is a folder, not a file.";
+    QTest::newRow("link to nothing")
+        << "dangling"
+        << "The file is a symbolic link to a file that does not exist.";
+    QTest::newRow("loop of links") << "loop"
+                                   << "The file is a loop of symbolic links.";
+    QTest::newRow("name not UTF-8") << "name"
+                                    << "The file name is not valid UTF-8, so the file cannot be "
+                                       "found by it; rename the file.";
+    QTest::newRow("missing") << "missing"
+                             << "The file does not exist.";
+}
+
+// Anything but a regular file is refused before it is opened, with what it is, never a wait.
+void TestStorage::onlyRegularFilesAreRead() {
+    QFETCH(QString, Kind);
+    QFETCH(QString, Error);
+    QTemporaryDir Folder;
+    QString Path = Folder.filePath("it");
+    const QByteArray Name = QFile::encodeName(Path);
+    if (Kind == "fifo") {
+        QCOMPARE(::mkfifo(Name.constData(), 0600), 0);
+    } else if (Kind == "socket") {
+        const int Fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un Address{};
+        Address.sun_family = AF_UNIX;
+        QVERIFY(std::size_t(Name.size()) < sizeof Address.sun_path);
+        std::strcpy(Address.sun_path, Name.constData());
+        QCOMPARE(::bind(Fd, reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0);
+        ::close(Fd);
+    } else if (Kind == "device") {
+        Path = "/dev/null";
+    } else if (Kind == "folder") {
+        QVERIFY(QDir(Folder.path()).mkdir("it"));
+    } else if (Kind == "dangling") {
+        QVERIFY(QFile::link(Folder.filePath("nothing"), Path));
+    } else if (Kind == "loop") {
+        QVERIFY(QFile::link(Folder.filePath("other"), Path));
+        QVERIFY(QFile::link(Path, Folder.filePath("other")));
+    } else if (Kind == "name") {
+        Path = Folder.filePath("puzzle") + QChar(QChar::ReplacementCharacter) + ".sdk";
+    }
+    const storage::TextRead Read = storage::ReadText(Path);
+    QVERIFY(!Read.Ok);
+    QCOMPARE(Read.Error, Error);
+}
+
+// A pipe is refused by every way in, and as the kept board at start, the window answering.
+void TestStorage::pipeAsKeptBoardOrOpened() {
+    QTemporaryDir Folder;
+    const storage::KeptBoard Kept(Folder.filePath("board.sdk"));
+    QCOMPARE(::mkfifo(QFile::encodeName(Kept.Path()).constData(), 0600), 0);
+    Program P;
+    P.fSudoku.SetKeptBoard(&Kept);
+    QList<SeenBox> Seen = WithBoxesClosed([&] {
+        P.fSudoku.RestoreKeptBoard();
+        QTest::qWait(50);
+    });
+    QCOMPARE(Seen.size(), 1);
+    QCOMPARE(Seen[0].Text, "The kept board could not be read: It is a named pipe, not a file; only "
+                           "files are read. The board starts empty; the damaged copy is kept as " +
+                               Kept.Path() + ".bad.");
+    QCOMPARE(P.fSudoku.Sudoku().EntryCount(), 0);
+    Seen = WithBoxesClosed([&] { P.fSudoku.OpenFile(Kept.Path() + ".bad"); });
+    QCOMPARE(Seen.size(), 1);
+    QCOMPARE(Seen[0].Text, "\u201C" + Kept.Path() +
+                               ".bad\u201D cannot be opened: It is a named pipe, not a file; "
+                               "only files are read.");
+}
+
+// A kept board or a saved file that is a symbolic link is written through to its target, in the
+// target's folder, and stays a link.
+void TestStorage::linksStayLinks() {
+    QTemporaryDir Folder;
+    QVERIFY(QDir(Folder.path()).mkdir("synced"));
+    const QString Target = Folder.filePath("synced/board.sdk");
+    const storage::KeptBoard Kept(Folder.filePath("board.sdk"));
+    QVERIFY(QFile::link(Target, Kept.Path()));
+    const board::Board B = SampleBoard(3);
+    QCOMPARE(Kept.Keep(B), QString());
+    QVERIFY(Kept.Restore()); // made durable first
+    QCOMPARE(QFileInfo(Kept.Path()).symLinkTarget(), Target);
+    QCOMPARE(Bytes(Target), QByteArray::fromStdString(board::WriteBoard(B)));
+    QCOMPARE(Kept.Finish(SampleBoard(4)), QString());
+    QVERIFY(QFileInfo(Kept.Path()).isSymLink());
+    QCOMPARE(Bytes(Target), QByteArray::fromStdString(board::WriteBoard(SampleBoard(4))));
+
+    const QString Saved = Folder.filePath("saved.sdk");
+    QVERIFY(QFile::link("synced/mine.sdk", Saved)); // a relative link
+    QCOMPARE(storage::WriteText(Saved, "text"), QString());
+    QVERIFY(QFileInfo(Saved).isSymLink());
+    QCOMPARE(Bytes(Folder.filePath("synced/mine.sdk")), QByteArray("text"));
+    QCOMPARE(QDir(Folder.filePath("synced")).entryList(QDir::Files),
+             (QStringList{"board.sdk", "mine.sdk"}));
+}
+
+// The XDG rules: a relative XDG_DATA_HOME is ignored; a home folder that does not exist is never
+// made, and the board is then not kept.
+void TestStorage::whereTheBoardIsKept() {
+    QTemporaryDir Home;
+    const QByteArray OldHome = qgetenv("HOME");
+    const QByteArray OldData = qgetenv("XDG_DATA_HOME");
+    QStandardPaths::setTestModeEnabled(false);
+    qputenv("HOME", QFile::encodeName(Home.path()));
+    qputenv("XDG_DATA_HOME", "relative/data");
+    const QString Relative = storage::KeptBoard::DefaultPath();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Home.filePath("data")));
+    const QString Absolute = storage::KeptBoard::DefaultPath();
+    qputenv("HOME", QFile::encodeName(Home.filePath("gone")));
+    qunsetenv("XDG_DATA_HOME");
+    const storage::KeptBoard Homeless;
+    QCOMPARE(Homeless.Keep(SampleBoard()), Homeless.Unkept());
+    Homeless.KeepLastFolder(Home.path());
+    qputenv("HOME", OldHome);
+    qputenv("XDG_DATA_HOME", OldData);
+    if (OldData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    QStandardPaths::setTestModeEnabled(true);
+
+    QCOMPARE(Relative, Home.filePath(".local/share/Vintrel/board.sdk"));
+    QCOMPARE(Absolute, Home.filePath("data/Vintrel/board.sdk"));
+    QCOMPARE(Homeless.Path(), QString());
+    QCOMPARE(Homeless.Unkept(),
+             "Your home folder " + Home.filePath("gone") +
+                 " does not exist, so the board is not kept for the next start.");
+    QVERIFY(!QFileInfo::exists(Home.filePath("gone")));
 }
 
 int main(int argc, char* argv[]) {
