@@ -677,8 +677,43 @@ void TfSudoku::CopyBoardClick() {
         QString::fromStdString(board::WritePuzzle(board::Shown(Engine))));
 }
 
+namespace {
+
+// The text a clipboard or a drop offers, asked for once: its list of formats, then the one text
+// format chosen from it (another program may take up to Qt's time-out to answer each question).
+// Nothing when it offers no text.
+std::optional<QString> OfferedText(const QMimeData* Data) {
+    if (Data == nullptr)
+        return std::nullopt;
+    const QStringList Formats = Data->formats();
+    for (const QLatin1String Format :
+         {QLatin1String("text/plain;charset=utf-8"), QLatin1String("text/plain")})
+        if (Formats.contains(Format))
+            return QString::fromUtf8(Data->data(Format));
+    return std::nullopt;
+}
+
+// A busy cursor while another program is asked for data.
+struct Waiting {
+    Waiting() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Waiting() { QGuiApplication::restoreOverrideCursor(); }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+};
+
+} // namespace
+
 void TfSudoku::PasteClick() {
-    PasteText(QGuiApplication::clipboard()->text());
+    std::optional<QString> Text;
+    {
+        const Waiting Busy;
+        Text = OfferedText(QGuiApplication::clipboard()->mimeData());
+    }
+    if (!Text || Text->isEmpty()) {
+        ShowError(tr("The clipboard holds no text."));
+        return;
+    }
+    PasteText(*Text);
 }
 
 bool TfSudoku::PasteText(const QString& Text) {
@@ -1063,29 +1098,46 @@ bool TfSudoku::eventFilter(QObject* Watched, QEvent* Event) {
     return QWidget::eventFilter(Watched, Event);
 }
 
+// Judged by the formats offered alone: asking a drag's source for its data can wait on it.
 void TfSudoku::dragEnterEvent(QDragEnterEvent* Event) {
-    const QMimeData* Data = Event->mimeData();
-    const bool File =
-        Data->hasUrls() && !Data->urls().isEmpty() && Data->urls().constFirst().isLocalFile();
-    if (File || Data->hasText())
+    const QStringList Formats = Event->mimeData()->formats();
+    if (Formats.contains(QLatin1String("text/uri-list")) ||
+        Formats.contains(QLatin1String("text/plain")) ||
+        Formats.contains(QLatin1String("text/plain;charset=utf-8")))
         Event->acceptProposedAction();
 }
 
 void TfSudoku::dropEvent(QDropEvent* Event) {
     const QMimeData* Data = Event->mimeData();
+    // One question to the source: the file when it offers one, else the text.
     QString Path;
-    if (Data->hasUrls() && !Data->urls().isEmpty() && Data->urls().constFirst().isLocalFile())
-        Path = Data->urls().constFirst().toLocalFile();
-    const QString Text = Data->text();
+    std::optional<QString> Text;
+    bool Offered = true;
+    {
+        const Waiting Busy;
+        if (Data->formats().contains(QLatin1String("text/uri-list"))) {
+            const QList<QUrl> Urls = Data->urls();
+            if (!Urls.isEmpty() && Urls.constFirst().isLocalFile())
+                Path = Urls.constFirst().toLocalFile();
+            Offered = !Urls.isEmpty();
+        } else {
+            Text = OfferedText(Data);
+            Offered = Text && !Text->isEmpty();
+        }
+    }
     Event->acceptProposedAction();
     // The question or error box runs once the drag has ended, not inside it.
     QMetaObject::invokeMethod(
         this,
-        [this, Path, Text] {
-            if (!Path.isEmpty())
+        [this, Path, Text, Offered] {
+            if (!Offered)
+                ShowError(tr("The dropped data did not arrive; nothing was opened."));
+            else if (!Path.isEmpty())
                 OpenFile(Path);
+            else if (Text)
+                PasteText(*Text);
             else
-                PasteText(Text);
+                ShowError(tr("Only files on this computer can be opened."));
         },
         Qt::QueuedConnection);
 }

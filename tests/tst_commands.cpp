@@ -243,11 +243,40 @@ void TestCommands::pasteFromTheNumberBox() {
     QCOMPARE(P->NumberEdit()->text(), QStringLiteral("1"));
 }
 
+// Data another program offers, that counts the questions asked of it. A silent one lists text
+// and never hands it over.
+class Offered : public QMimeData {
+public:
+    explicit Offered(QStringList Formats, QByteArray Bytes = {})
+        : Listed(std::move(Formats))
+        , Bytes(std::move(Bytes)) {}
+    QStringList formats() const override {
+        ++Asked;
+        return Listed;
+    }
+    bool hasFormat(const QString& Format) const override { return Listed.contains(Format); }
+    mutable int Asked = 0;
+
+protected:
+    QVariant retrieveData(const QString& Format, QMetaType) const override {
+        ++Asked;
+        return Listed.contains(Format) ? QVariant(Bytes) : QVariant();
+    }
+
+private:
+    QStringList Listed;
+    QByteArray Bytes;
+};
+
 void TestCommands::pasteRefused_data() {
     QTest::addColumn<QString>("Clipboard");
     QTest::addColumn<QString>("Message");
     QTest::newRow("empty") << ""
-                           << "The text holds 0 squares; a puzzle has 81.";
+                           << "The clipboard holds no text.";
+    QTest::newRow("a picture alone") << "image"
+                                     << "The clipboard holds no text.";
+    QTest::newRow("a silent owner") << "silent"
+                                    << "The clipboard holds no text.";
     QTest::newRow("prose") << "Sudoku no. 12"
                            << "Line 1, column 1: 'S' is neither a digit nor an empty square.";
     QTest::newRow("a rule broken") << "55" + Sample.mid(2) << "Row 1 holds two 5s.";
@@ -259,8 +288,15 @@ void TestCommands::pasteRefused() {
     QFETCH(QString, Message);
     EnterDigit(*P, SquareAt(9, 9), 1);
     const board::Board Before = P->fSudoku.Sudoku();
-    QGuiApplication::clipboard()->setText(Clipboard);
-    const QList<SeenBox> Boxes = WithBoxesClosed([] { Press(Qt::Key_V, Qt::ControlModifier); });
+    // Asked once what it holds, and at most once for the text.
+    auto* Data = Clipboard == "image"    ? new Offered({"image/png"}, "\x89PNG")
+                 : Clipboard == "silent" ? new Offered({"text/plain"})
+                                         : new Offered({"text/plain"}, Clipboard.toUtf8());
+    QGuiApplication::clipboard()->setMimeData(Data);
+    const QList<SeenBox> Boxes = WithBoxesClosed([&] {
+        Press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Data->Asked, Clipboard == "image" ? 1 : 2);
+    });
     QCOMPARE(Boxes.size(), 1);
     QCOMPARE(Boxes[0].ObjectName, QStringLiteral("ErrorBox"));
     QCOMPARE(Boxes[0].Title, QStringLiteral("Vintrel"));
@@ -417,6 +453,13 @@ void TestCommands::dropTextAndFile() {
     Drop(Url);
     QCOMPARE(P->fSudoku.Sudoku().GridCount(), 1);
     QCOMPARE(P->Main(SquareAt(1, 1))->text(), QStringLiteral("1"));
+
+    // A source that never hands its data over: the drop is dropped, with a word.
+    Offered Silent({"text/uri-list", "text/plain"});
+    const QList<SeenBox> Boxes = WithBoxesClosed([&] { Drop(Silent); });
+    QCOMPARE(Boxes.size(), 1);
+    QCOMPARE(Boxes[0].Text, "The dropped data did not arrive; nothing was opened.");
+    QCOMPARE(P->fSudoku.Sudoku().GridCount(), 1);
 }
 
 void TestCommands::undoRedoKeys() {
