@@ -1036,6 +1036,16 @@ void TfSudoku::RestoreKeptBoard() {
             this, [Note] { ShowError(Note); }, Qt::QueuedConnection);
 }
 
+void TfSudoku::Summoned(const QString& File) {
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (!File.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [this, File] { OpenFile(File); }, Qt::QueuedConnection);
+}
+
 // The end of the run: what the disk holds is made to match the board, or the user hears why.
 void TfSudoku::closeEvent(QCloseEvent* Event) {
     if (KeptBoard && KeptBoard->Unkept().isEmpty())

@@ -96,6 +96,8 @@ public:
     void SetKeptBoard(const storage::KeptBoard* Kept);
     // Brings back the kept board, when there is one; runs after the screen set-up.
     void RestoreKeptBoard();
+    // Another start of the program: to the front, and File opened as a drop would open it.
+    void Summoned(const QString& File);
 
     enum class Command {
         Undo,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the command line, start-up in its fixed order, then the event loop until the
 // main window closes.
+#include "OneCopy.h"
 #include "Storage.h"
 #include "Translations.h"
 #include "uSudoku.h"
@@ -8,6 +9,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
@@ -142,11 +145,28 @@ int main(int argc, char* argv[]) {
         Icon.addFile(QStringLiteral(":/icons/vintrel-%1.png").arg(Size), QSize(Size, Size));
     QApplication::setWindowIcon(Icon); // the main window and the About dialog alike
 
+    // One running copy per kept board: a later start hands its file over and ends.
+    const storage::KeptBoard Kept;
+    storage::OneCopy Copy(Kept.Path().isEmpty() ? QString()
+                                                : QFileInfo(Kept.Path()).absolutePath());
+    switch (Copy.Start(File)) {
+    case storage::OneCopy::Outcome::HandedOver:
+        return 0;
+    case storage::OneCopy::Outcome::Silent:
+        std::fprintf(stderr,
+                     "vintrel: another copy keeps the board in %s but does not answer; end it "
+                     "and start again\n",
+                     qPrintable(QDir::toNativeSeparators(QFileInfo(Kept.Path()).absolutePath())));
+        return 1;
+    case storage::OneCopy::Outcome::Running:
+        break;
+    }
+
     TfSudoku fSudoku;
     TfDlgAbout fDlgAbout(&fSudoku);
     fSudoku.SetAboutDialog(&fDlgAbout);
-    const storage::KeptBoard Kept;
     fSudoku.SetKeptBoard(&Kept);
+    QObject::connect(&Copy, &storage::OneCopy::Asked, &fSudoku, &TfSudoku::Summoned);
 
     // Every change is kept at once and made durable soon after; closing the window makes sure.
 

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One running copy per kept board: a second start hands its file to the copy that runs and
+// ends. Qt Core and Network only.
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace storage {
+
+class OneCopy : public QObject {
+    Q_OBJECT
+
+public:
+    // Folder: the kept board's folder, which names the copy; "" when no board is kept (every
+    // start then runs on its own).
+    explicit OneCopy(const QString& Folder, QObject* Parent = nullptr);
+    ~OneCopy() override;
+
+    enum class Outcome {
+        Running,    // this is the running copy; Asked tells of later starts
+        HandedOver, // another copy runs and has File now: this one ends
+        Silent,     // another copy holds the board but does not answer
+    };
+    // A lock file guards against two starts at once; a copy that was killed leaves nothing that
+    // stops the next start.
+    Outcome Start(const QString& File);
+    // The socket the running copy listens on.
+    const QString& Name() const { return Socket; }
+
+signals:
+    // Another start: the window comes to the front, and opens File when it is not "".
+    void Asked(const QString& File);
+
+private:
+    bool HandOver(const QString& File) const;
+    void Answer();
+
+    QString Folder;
+    QString Socket;
+    std::unique_ptr<QLockFile> Lock;
+    QLocalServer Server;
+};
+
+} // namespace storage

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# One running copy per kept board, through the built program on Qt's offscreen platform: a later
+# start hands its file to the running window and ends with status 0, one after the other and two
+# at once; a copy that was killed leaves nothing that stops the next start.
+set -uo pipefail
+program=$1
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+data=$(mktemp -d)
+started=()
+cleanup() { kill -9 "${started[@]}" 2>/dev/null; rm -rf "$data"; }
+trap cleanup EXIT
+export XDG_DATA_HOME=$data/share QT_QPA_PLATFORM=offscreen
+unset DISPLAY WAYLAND_DISPLAY
+folder=$XDG_DATA_HOME/Vintrel
+puzzle=$data/puzzle.txt
+echo "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79" >"$puzzle"
+
+start() { # start: one copy in the background; its process id in $!
+  "$program" "$@" 2>>"$data/err" &
+  started+=($!)
+}
+listening() { # listening: waits up to 10 s for a running copy's socket
+  for _ in $(seq 100); do [[ -S $folder/vintrel.socket ]] && return 0; sleep 0.1; done
+  return 1
+}
+kept() { # kept: waits up to 10 s for the kept board to hold the puzzle
+  for _ in $(seq 100); do grep -q '^53\.\.7' "$folder/board.sdk" 2>/dev/null && return 0; sleep 0.1; done
+  return 1
+}
+second() { # second ARGS...: a later start must end at once with status 0
+  timeout 20 "$program" "$@" 2>>"$data/err"
+  status=$?
+}
+
+# One after the other: the file is handed over and opens in the running window.
+start
+first=$!
+listening || fail "the first copy never listened"
+second "$puzzle"
+[[ $status -eq 0 ]] || fail "a second start with a file ended with $status"
+kill -0 "$first" 2>/dev/null || fail "the first copy ended"
+kept || fail "the handed file did not open in the running window"
+second
+[[ $status -eq 0 ]] || fail "a second start without a file ended with $status"
+
+# A killed copy: the next start runs, and takes later starts' files.
+kill -9 "$first"
+wait "$first" 2>/dev/null
+rm -f "$folder/board.sdk"
+start
+next=$!
+sleep 1
+kill -0 "$next" 2>/dev/null || fail "a start after a kill did not run"
+listening || fail "a start after a kill never listened"
+second "$puzzle"
+[[ $status -eq 0 ]] || fail "a start handing over to the copy after a kill ended with $status"
+kept || fail "the copy after a kill did not open the handed file"
+kill -9 "$next"
+wait "$next" 2>/dev/null
+
+# Two at once: one window runs, the other hands over and ends with status 0.
+rm -f "$folder/board.sdk"
+start
+one=$!
+start "$puzzle"
+two=$!
+sleep 3
+alive=0
+for pid in "$one" "$two"; do kill -0 "$pid" 2>/dev/null && alive=$((alive + 1)); done
+[[ $alive -eq 1 ]] || fail "two starts at once left $alive copies running"
+for pid in "$one" "$two"; do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    ended=$?
+    [[ $ended -eq 0 ]] || fail "the start that handed over ended with $ended"
+  fi
+done
+kept || fail "the file of one of two starts at once did not open"
+
+[[ -s $data/err ]] && { echo "standard error:"; cat "$data/err"; }
+[[ $failed -eq 0 ]] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
+exit $failed
