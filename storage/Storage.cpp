@@ -26,6 +26,7 @@
 namespace storage {
 namespace {
 
+// A sentence of this room, marked for the translators' tools by QT_TRANSLATE_NOOP.
 QString Tr(const char* Text) {
     return QCoreApplication::translate("storage", Text);
 }
@@ -155,7 +156,7 @@ QString Replace(const QString& Temporary, const QString& Target) {
 QString WriteDurably(const QString& Path, const QByteArray& Bytes) {
     const QString Target = Resolved(Path);
     if (Target.isEmpty())
-        return Tr("The file is a loop of symbolic links.");
+        return Tr(QT_TRANSLATE_NOOP("storage", "The file is a loop of symbolic links."));
     const Written New = WriteBeside(Target, Bytes, true);
     if (!New.Cause.isEmpty())
         return New.Cause;
@@ -172,34 +173,44 @@ TextRead ReadText(const QString& Path) {
         const int Error = errno;
         struct stat Link {};
         if (Error == ELOOP)
-            return Refused(Tr("The file is a loop of symbolic links."));
+            return Refused(
+                Tr(QT_TRANSLATE_NOOP("storage", "The file is a loop of symbolic links.")));
         if (::lstat(Name.constData(), &Link) == 0 && S_ISLNK(Link.st_mode))
-            return Refused(Tr("The file is a symbolic link to a file that does not exist."));
+            return Refused(Tr(QT_TRANSLATE_NOOP(
+                "storage", "The file is a symbolic link to a file that does not exist.")));
         if (Error != ENOENT && Error != ENOTDIR)
-            return Refused(Tr("The file cannot be read: %1.").arg(SystemCause(Error)));
+            return Refused(Tr(QT_TRANSLATE_NOOP("storage", "The file cannot be read: %1."))
+                               .arg(SystemCause(Error)));
         // A name the system's encoding cannot give back whole reaches the program with
         // replacement characters, and no file has that name.
         if (Path.contains(QChar::ReplacementCharacter))
-            return Refused(Tr("The file name is not valid UTF-8, so the file cannot be found by "
-                              "it; rename the file."));
-        return Refused(Tr("The file does not exist."));
+            return Refused(Tr(QT_TRANSLATE_NOOP(
+                "storage", "The file name is not valid UTF-8, so the file cannot be found by "
+                           "it; rename the file.")));
+        return Refused(Tr(QT_TRANSLATE_NOOP("storage", "The file does not exist.")));
     }
     if (S_ISDIR(Info.st_mode))
-        return Refused(Tr("It is a folder, not a file."));
+        return Refused(Tr(QT_TRANSLATE_NOOP("storage", "It is a folder, not a file.")));
     if (S_ISFIFO(Info.st_mode))
-        return Refused(Tr("It is a named pipe, not a file; only files are read."));
+        return Refused(Tr(
+            QT_TRANSLATE_NOOP("storage", "It is a named pipe, not a file; only files are read.")));
     if (S_ISSOCK(Info.st_mode))
-        return Refused(Tr("It is a socket, not a file; only files are read."));
+        return Refused(
+            Tr(QT_TRANSLATE_NOOP("storage", "It is a socket, not a file; only files are read.")));
     if (!S_ISREG(Info.st_mode))
-        return Refused(Tr("It is a device, not a file; only files are read."));
+        return Refused(
+            Tr(QT_TRANSLATE_NOOP("storage", "It is a device, not a file; only files are read.")));
     if (Info.st_size > static_cast<off_t>(board::MaxTextSize))
-        return Refused(Tr("The file is larger than 64 KiB; a puzzle is far smaller."));
+        return Refused(Tr(QT_TRANSLATE_NOOP(
+            "storage", "The file is larger than 64 KiB; a puzzle is far smaller.")));
     // Opened without waiting, in case it was swapped for a pipe meanwhile, and looked at again.
     Descriptor In(::open(Name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (In.Get() < 0)
-        return Refused(Tr("The file cannot be read: %1.").arg(SystemCause(errno)));
+        return Refused(Tr(QT_TRANSLATE_NOOP("storage", "The file cannot be read: %1."))
+                           .arg(SystemCause(errno)));
     if (::fstat(In.Get(), &Info) != 0 || !S_ISREG(Info.st_mode))
-        return Refused(Tr("The file changed while it was opened; try again."));
+        return Refused(
+            Tr(QT_TRANSLATE_NOOP("storage", "The file changed while it was opened; try again.")));
     // A file may grow between the look and the read; never take in more than the limit.
     QByteArray Bytes(static_cast<qsizetype>(board::MaxTextSize) + 1, Qt::Uninitialized);
     qsizetype Got = 0;
@@ -209,13 +220,15 @@ TextRead ReadText(const QString& Path) {
         if (Read < 0 && errno == EINTR)
             continue;
         if (Read < 0)
-            return Refused(Tr("The file cannot be read: %1.").arg(SystemCause(errno)));
+            return Refused(Tr(QT_TRANSLATE_NOOP("storage", "The file cannot be read: %1."))
+                               .arg(SystemCause(errno)));
         if (Read == 0)
             break;
         Got += Read;
     }
     if (Got > static_cast<qsizetype>(board::MaxTextSize))
-        return Refused(Tr("The file is larger than 64 KiB; a puzzle is far smaller."));
+        return Refused(Tr(QT_TRANSLATE_NOOP(
+            "storage", "The file is larger than 64 KiB; a puzzle is far smaller.")));
     Bytes.truncate(Got);
     return {true, QString::fromUtf8(Bytes), {}};
 }
@@ -334,7 +347,8 @@ private:
 namespace {
 
 QString HomeMissing() {
-    return Tr("Your home folder %1 does not exist, so the board is not kept for the next start.")
+    return Tr(QT_TRANSLATE_NOOP("storage", "Your home folder %1 does not exist, so the board is "
+                                           "not kept for the next start."))
         .arg(QDir::toNativeSeparators(QDir::homePath()));
 }
 
@@ -377,7 +391,8 @@ namespace {
 QString MakeFolderOf(const QString& File) {
     const QString Folder = QFileInfo(File).absolutePath();
     if (!QDir().mkpath(Folder))
-        return Tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(Folder));
+        return Tr(QT_TRANSLATE_NOOP("storage", "The folder %1 cannot be made."))
+            .arg(QDir::toNativeSeparators(Folder));
     return {};
 }
 
@@ -396,8 +411,10 @@ std::optional<board::Board> KeptBoard::Restore() const {
         return std::nullopt;
     const QString Target = Resolved(File);
     if (Target.isEmpty()) {
-        Note = Tr("The kept board %1 is a loop of symbolic links; the board starts empty and "
-                  "is not kept.")
+        Note = Tr(QT_TRANSLATE_NOOP(
+                      "storage",
+                      "The kept board %1 is a loop of symbolic links; the board starts empty and "
+                      "is not kept."))
                    .arg(QDir::toNativeSeparators(File));
         return std::nullopt;
     }
@@ -449,9 +466,12 @@ std::optional<board::Board> KeptBoard::Restore() const {
                    .arg(Where);
         return Board.Read;
     }
-    Note = Tr("The kept board could not be read: %1 The board starts empty; the damaged copy is "
-              "kept as %2.")
-               .arg(Cause, Where);
+    Note =
+        Tr(QT_TRANSLATE_NOOP(
+               "storage",
+               "The kept board could not be read: %1 The board starts empty; the damaged copy is "
+               "kept as %2."))
+            .arg(Cause, Where);
     return std::nullopt;
 }
 
@@ -460,7 +480,7 @@ QString KeptBoard::Keep(const board::Board& Board) const {
         return Reason;
     const QString Target = Resolved(File);
     if (Target.isEmpty())
-        return Tr("The file is a loop of symbolic links.");
+        return Tr(QT_TRANSLATE_NOOP("storage", "The file is a loop of symbolic links."));
     if (QString Error = MakeFolderOf(Target); !Error.isEmpty())
         return Error;
     const Written New =

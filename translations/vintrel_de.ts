@@ -338,10 +338,6 @@ gedruckte Sudoku eingetragen haben</translation>
         <translation>Gelöst: Jedes Feld passt.</translation>
     </message>
     <message>
-        <source>The board cannot be kept for the next start: %1</source>
-        <translation>Das Spielfeld lässt sich nicht für den nächsten Start aufbewahren: %1</translation>
-    </message>
-    <message>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
@@ -390,10 +386,6 @@ gedruckte Sudoku eingetragen haben</translation>
         <translation>Dieses Feld ist belegt: Rechtsklick, um seinen Eintrag zu ändern oder zurückzunehmen.</translation>
     </message>
     <message>
-        <source>The cleared board cannot be kept for the next start: %1</source>
-        <translation>Das gelöschte Spielfeld lässt sich nicht für den nächsten Start aufbewahren: %1</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
     </message>
@@ -436,6 +428,22 @@ gedruckte Sudoku eingetragen haben</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>Die Zwischenablage enthält keinen Text.</translation>
+    </message>
+    <message>
+        <source>The board could not be kept: %1. It is still on screen; free some space, or save it elsewhere with Save As.</source>
+        <translation>Das Spielfeld konnte nicht aufbewahrt werden: %1. Es ist noch auf dem Bildschirm; schaffen Sie Platz oder speichern Sie es mit „Speichern unter“ anderswo.</translation>
+    </message>
+    <message>
+        <source>The dropped data did not arrive; nothing was opened.</source>
+        <translation>Die abgelegten Daten sind nicht angekommen; nichts wurde geöffnet.</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened.</source>
+        <translation>Nur Dateien auf diesem Computer können geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -628,6 +636,14 @@ gedruckte Sudoku eingetragen haben</translation>
         <source>Column %1 already holds %2.</source>
         <translation>Spalte %1 enthält schon eine %2.</translation>
     </message>
+    <message>
+        <source>It was saved by a newer Vintrel (board format %1); this one reads format 1.</source>
+        <translation>Es wurde von einem neueren Vintrel gespeichert (Spielfeldformat %1); dieses liest Format 1.</translation>
+    </message>
+    <message>
+        <source>Line %1 is cut short.</source>
+        <translation>Zeile %1 ist abgeschnitten.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
@@ -650,6 +666,53 @@ gedruckte Sudoku eingetragen haben</translation>
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>Der Ordner %1 lässt sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>The file is a loop of symbolic links.</source>
+        <translation>Die Datei ist eine Schleife symbolischer Verknüpfungen.</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link to a file that does not exist.</source>
+        <translation>Die Datei ist eine symbolische Verknüpfung auf eine Datei, die nicht existiert.</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8, so the file cannot be found by it; rename the file.</source>
+        <translation>Der Dateiname ist kein gültiges UTF-8, daher ist die Datei darunter nicht zu finden; benennen Sie die Datei um.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file; only files are read.</source>
+        <translation>Es ist eine benannte Pipe, keine Datei; nur Dateien werden gelesen.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file; only files are read.</source>
+        <translation>Es ist ein Socket, keine Datei; nur Dateien werden gelesen.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file; only files are read.</source>
+        <translation>Es ist ein Gerät, keine Datei; nur Dateien werden gelesen.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was opened; try again.</source>
+        <translation>Die Datei hat sich beim Öffnen geändert; versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your home folder %1 does not exist, so the board is not kept for the next start.</source>
+        <translation>Ihr persönlicher Ordner %1 existiert nicht, daher wird das Spielfeld nicht für den nächsten Start aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The kept board %1 is a loop of symbolic links; the board starts empty and is not kept.</source>
+        <translation>Das aufbewahrte Spielfeld %1 ist eine Schleife symbolischer Verknüpfungen; das Spielfeld beginnt leer und wird nicht aufbewahrt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The kept board was damaged, most likely by a crash or a power cut; %n entries came back. The damaged copy is kept as %1.</source>
+        <translation>
+            <numerusform>Das aufbewahrte Spielfeld war beschädigt, vermutlich durch einen Absturz oder Stromausfall; %n Eintrag kam zurück. Die beschädigte Kopie liegt unter %1.</numerusform>
+            <numerusform>Das aufbewahrte Spielfeld war beschädigt, vermutlich durch einen Absturz oder Stromausfall; %n Einträge kamen zurück. Die beschädigte Kopie liegt unter %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The kept board could not be read: %1 The board starts empty; the damaged copy is kept as %2.</source>
+        <translation>Das aufbewahrte Spielfeld konnte nicht gelesen werden: %1 Das Spielfeld beginnt leer; die beschädigte Kopie liegt unter %2.</translation>
     </message>
 </context>
 </TS>

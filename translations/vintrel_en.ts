@@ -20,4 +20,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>storage</name>
+    <message numerus="yes">
+        <source>The kept board was damaged, most likely by a crash or a power cut; %n entries came back. The damaged copy is kept as %1.</source>
+        <translation>
+            <numerusform>The kept board was damaged, most likely by a crash or a power cut; %n entry came back. The damaged copy is kept as %1.</numerusform>
+            <numerusform>The kept board was damaged, most likely by a crash or a power cut; %n entries came back. The damaged copy is kept as %1.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

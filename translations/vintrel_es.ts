@@ -338,10 +338,6 @@ introducido el Sudoku impreso</translation>
         <translation>Resuelto: todas las casillas encajan.</translation>
     </message>
     <message>
-        <source>The board cannot be kept for the next start: %1</source>
-        <translation>No se puede guardar el tablero para el próximo inicio: %1</translation>
-    </message>
-    <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
     </message>
@@ -390,10 +386,6 @@ introducido el Sudoku impreso</translation>
         <translation>Esta casilla está ocupada: haz clic derecho para cambiar o retirar su entrada.</translation>
     </message>
     <message>
-        <source>The cleared board cannot be kept for the next start: %1</source>
-        <translation>El tablero borrado no se puede guardar para el próximo inicio: %1</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Sustituir</translation>
     </message>
@@ -436,6 +428,22 @@ introducido el Sudoku impreso</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>El portapapeles no contiene texto.</translation>
+    </message>
+    <message>
+        <source>The board could not be kept: %1. It is still on screen; free some space, or save it elsewhere with Save As.</source>
+        <translation>No se pudo guardar el tablero: %1. Sigue en la pantalla; libere espacio o guárdelo en otro lugar con «Guardar como».</translation>
+    </message>
+    <message>
+        <source>The dropped data did not arrive; nothing was opened.</source>
+        <translation>Los datos soltados no llegaron; no se abrió nada.</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened.</source>
+        <translation>Solo se pueden abrir archivos de este equipo.</translation>
     </message>
 </context>
 <context>
@@ -628,6 +636,14 @@ introducido el Sudoku impreso</translation>
         <source>Column %1 already holds %2.</source>
         <translation>La columna %1 ya tiene un %2.</translation>
     </message>
+    <message>
+        <source>It was saved by a newer Vintrel (board format %1); this one reads format 1.</source>
+        <translation>Lo guardó un Vintrel más reciente (formato de tablero %1); este lee el formato 1.</translation>
+    </message>
+    <message>
+        <source>Line %1 is cut short.</source>
+        <translation>La línea %1 está cortada.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
@@ -650,6 +666,53 @@ introducido el Sudoku impreso</translation>
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The file is a loop of symbolic links.</source>
+        <translation>El archivo es un bucle de enlaces simbólicos.</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link to a file that does not exist.</source>
+        <translation>El archivo es un enlace simbólico a un archivo que no existe.</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8, so the file cannot be found by it; rename the file.</source>
+        <translation>El nombre del archivo no es UTF-8 válido, así que no se puede encontrar por él; cambie el nombre del archivo.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file; only files are read.</source>
+        <translation>Es una tubería con nombre, no un archivo; solo se leen archivos.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file; only files are read.</source>
+        <translation>Es un socket, no un archivo; solo se leen archivos.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file; only files are read.</source>
+        <translation>Es un dispositivo, no un archivo; solo se leen archivos.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was opened; try again.</source>
+        <translation>El archivo cambió mientras se abría; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your home folder %1 does not exist, so the board is not kept for the next start.</source>
+        <translation>Su carpeta personal %1 no existe, así que el tablero no se guarda para el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>The kept board %1 is a loop of symbolic links; the board starts empty and is not kept.</source>
+        <translation>El tablero guardado %1 es un bucle de enlaces simbólicos; el tablero empieza vacío y no se guarda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The kept board was damaged, most likely by a crash or a power cut; %n entries came back. The damaged copy is kept as %1.</source>
+        <translation>
+            <numerusform>El tablero guardado estaba dañado, seguramente por un fallo o un corte de luz; volvió %n entrada. La copia dañada se guarda como %1.</numerusform>
+            <numerusform>El tablero guardado estaba dañado, seguramente por un fallo o un corte de luz; volvieron %n entradas. La copia dañada se guarda como %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The kept board could not be read: %1 The board starts empty; the damaged copy is kept as %2.</source>
+        <translation>No se pudo leer el tablero guardado: %1 El tablero empieza vacío; la copia dañada se guarda como %2.</translation>
     </message>
 </context>
 </TS>

@@ -338,10 +338,6 @@ saisi le Sudoku imprimé</translation>
         <translation>Résolu : chaque case convient.</translation>
     </message>
     <message>
-        <source>The board cannot be kept for the next start: %1</source>
-        <translation>Impossible de garder le plateau pour le prochain démarrage : %1</translation>
-    </message>
-    <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
@@ -390,10 +386,6 @@ saisi le Sudoku imprimé</translation>
         <translation>Cette case est remplie : clic droit pour modifier ou reprendre sa saisie.</translation>
     </message>
     <message>
-        <source>The cleared board cannot be kept for the next start: %1</source>
-        <translation>Le plateau effacé ne peut pas être conservé pour le prochain démarrage : %1</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Remplacer</translation>
     </message>
@@ -436,6 +428,22 @@ saisi le Sudoku imprimé</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>Le presse-papiers ne contient aucun texte.</translation>
+    </message>
+    <message>
+        <source>The board could not be kept: %1. It is still on screen; free some space, or save it elsewhere with Save As.</source>
+        <translation>La grille n’a pas pu être conservée : %1. Elle est toujours à l’écran ; libérez de la place, ou enregistrez-la ailleurs avec « Enregistrer sous ».</translation>
+    </message>
+    <message>
+        <source>The dropped data did not arrive; nothing was opened.</source>
+        <translation>Les données déposées ne sont pas arrivées ; rien n’a été ouvert.</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened.</source>
+        <translation>Seuls les fichiers de cet ordinateur peuvent être ouverts.</translation>
     </message>
 </context>
 <context>
@@ -628,6 +636,14 @@ saisi le Sudoku imprimé</translation>
         <source>Column %1 already holds %2.</source>
         <translation>La colonne %1 contient déjà un %2.</translation>
     </message>
+    <message>
+        <source>It was saved by a newer Vintrel (board format %1); this one reads format 1.</source>
+        <translation>Il a été enregistré par un Vintrel plus récent (format de grille %1) ; celui-ci lit le format 1.</translation>
+    </message>
+    <message>
+        <source>Line %1 is cut short.</source>
+        <translation>La ligne %1 est tronquée.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
@@ -650,6 +666,53 @@ saisi le Sudoku imprimé</translation>
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The file is a loop of symbolic links.</source>
+        <translation>Le fichier est une boucle de liens symboliques.</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link to a file that does not exist.</source>
+        <translation>Le fichier est un lien symbolique vers un fichier qui n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8, so the file cannot be found by it; rename the file.</source>
+        <translation>Le nom du fichier n’est pas de l’UTF-8 valide, le fichier est donc introuvable sous ce nom ; renommez le fichier.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file; only files are read.</source>
+        <translation>C’est un tube nommé, pas un fichier ; seuls les fichiers sont lus.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file; only files are read.</source>
+        <translation>C’est un socket, pas un fichier ; seuls les fichiers sont lus.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file; only files are read.</source>
+        <translation>C’est un périphérique, pas un fichier ; seuls les fichiers sont lus.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was opened; try again.</source>
+        <translation>Le fichier a changé pendant son ouverture ; réessayez.</translation>
+    </message>
+    <message>
+        <source>Your home folder %1 does not exist, so the board is not kept for the next start.</source>
+        <translation>Votre dossier personnel %1 n’existe pas, la grille n’est donc pas conservée pour le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The kept board %1 is a loop of symbolic links; the board starts empty and is not kept.</source>
+        <translation>La grille conservée %1 est une boucle de liens symboliques ; la grille démarre vide et n’est pas conservée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The kept board was damaged, most likely by a crash or a power cut; %n entries came back. The damaged copy is kept as %1.</source>
+        <translation>
+            <numerusform>La grille conservée était endommagée, sans doute par un plantage ou une coupure de courant ; %n saisie est revenue. La copie endommagée est conservée sous %1.</numerusform>
+            <numerusform>La grille conservée était endommagée, sans doute par un plantage ou une coupure de courant ; %n saisies sont revenues. La copie endommagée est conservée sous %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The kept board could not be read: %1 The board starts empty; the damaged copy is kept as %2.</source>
+        <translation>La grille conservée n’a pas pu être lue : %1 La grille démarre vide ; la copie endommagée est conservée sous %2.</translation>
     </message>
 </context>
 </TS>

@@ -338,10 +338,6 @@ inserito il Sudoku stampato</translation>
         <translation>Risolto: ogni casella va bene.</translation>
     </message>
     <message>
-        <source>The board cannot be kept for the next start: %1</source>
-        <translation>Impossibile conservare la griglia per il prossimo avvio: %1</translation>
-    </message>
-    <message>
         <source>&amp;Redo</source>
         <translation>&amp;Ripeti</translation>
     </message>
@@ -390,10 +386,6 @@ inserito il Sudoku stampato</translation>
         <translation>Questa casella è occupata: fai clic destro per modificare o togliere il suo inserimento.</translation>
     </message>
     <message>
-        <source>The cleared board cannot be kept for the next start: %1</source>
-        <translation>La griglia cancellata non può essere conservata per il prossimo avvio: %1</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Sostituisci</translation>
     </message>
@@ -436,6 +428,22 @@ inserito il Sudoku stampato</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>Gli appunti non contengono testo.</translation>
+    </message>
+    <message>
+        <source>The board could not be kept: %1. It is still on screen; free some space, or save it elsewhere with Save As.</source>
+        <translation>Non è stato possibile conservare la griglia: %1. È ancora sullo schermo; liberate spazio o salvatela altrove con «Salva come».</translation>
+    </message>
+    <message>
+        <source>The dropped data did not arrive; nothing was opened.</source>
+        <translation>I dati rilasciati non sono arrivati; non è stato aperto nulla.</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened.</source>
+        <translation>Si possono aprire solo file di questo computer.</translation>
     </message>
 </context>
 <context>
@@ -628,6 +636,14 @@ inserito il Sudoku stampato</translation>
         <source>Column %1 already holds %2.</source>
         <translation>La colonna %1 contiene già un %2.</translation>
     </message>
+    <message>
+        <source>It was saved by a newer Vintrel (board format %1); this one reads format 1.</source>
+        <translation>È stato salvato da un Vintrel più recente (formato di griglia %1); questo legge il formato 1.</translation>
+    </message>
+    <message>
+        <source>Line %1 is cut short.</source>
+        <translation>La riga %1 è troncata.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
@@ -650,6 +666,53 @@ inserito il Sudoku stampato</translation>
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>The file is a loop of symbolic links.</source>
+        <translation>Il file è un ciclo di collegamenti simbolici.</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link to a file that does not exist.</source>
+        <translation>Il file è un collegamento simbolico a un file che non esiste.</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8, so the file cannot be found by it; rename the file.</source>
+        <translation>Il nome del file non è UTF-8 valido, quindi il file non si trova con esso; rinominate il file.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file; only files are read.</source>
+        <translation>È una pipe con nome, non un file; si leggono solo file.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file; only files are read.</source>
+        <translation>È un socket, non un file; si leggono solo file.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file; only files are read.</source>
+        <translation>È un dispositivo, non un file; si leggono solo file.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was opened; try again.</source>
+        <translation>Il file è cambiato mentre veniva aperto; riprovate.</translation>
+    </message>
+    <message>
+        <source>Your home folder %1 does not exist, so the board is not kept for the next start.</source>
+        <translation>La vostra cartella personale %1 non esiste, quindi la griglia non viene conservata per il prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>The kept board %1 is a loop of symbolic links; the board starts empty and is not kept.</source>
+        <translation>La griglia conservata %1 è un ciclo di collegamenti simbolici; la griglia parte vuota e non viene conservata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The kept board was damaged, most likely by a crash or a power cut; %n entries came back. The damaged copy is kept as %1.</source>
+        <translation>
+            <numerusform>La griglia conservata era danneggiata, probabilmente da un arresto anomalo o da un’interruzione di corrente; è tornato %n inserimento. La copia danneggiata è conservata come %1.</numerusform>
+            <numerusform>La griglia conservata era danneggiata, probabilmente da un arresto anomalo o da un’interruzione di corrente; sono tornati %n inserimenti. La copia danneggiata è conservata come %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The kept board could not be read: %1 The board starts empty; the damaged copy is kept as %2.</source>
+        <translation>Non è stato possibile leggere la griglia conservata: %1 La griglia parte vuota; la copia danneggiata è conservata come %2.</translation>
     </message>
 </context>
 </TS>

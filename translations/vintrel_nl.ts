@@ -338,10 +338,6 @@ Sudoku hebt ingevuld</translation>
         <translation>Opgelost: elk vakje klopt.</translation>
     </message>
     <message>
-        <source>The board cannot be kept for the next start: %1</source>
-        <translation>Het bord kan niet worden bewaard voor de volgende start: %1</translation>
-    </message>
-    <message>
         <source>&amp;Redo</source>
         <translation>&amp;Opnieuw</translation>
     </message>
@@ -390,10 +386,6 @@ Sudoku hebt ingevuld</translation>
         <translation>Dit vakje is gevuld: klik met rechts om het cijfer te wijzigen of terug te nemen.</translation>
     </message>
     <message>
-        <source>The cleared board cannot be kept for the next start: %1</source>
-        <translation>Het gewiste bord kan niet worden bewaard voor de volgende start: %1</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Vervangen</translation>
     </message>
@@ -436,6 +428,22 @@ Sudoku hebt ingevuld</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text.</source>
+        <translation>Het klembord bevat geen tekst.</translation>
+    </message>
+    <message>
+        <source>The board could not be kept: %1. It is still on screen; free some space, or save it elsewhere with Save As.</source>
+        <translation>Het bord kon niet worden bewaard: %1. Het staat nog op het scherm; maak ruimte vrij of sla het elders op met Opslaan als.</translation>
+    </message>
+    <message>
+        <source>The dropped data did not arrive; nothing was opened.</source>
+        <translation>De neergezette gegevens zijn niet aangekomen; er is niets geopend.</translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be opened.</source>
+        <translation>Alleen bestanden op deze computer kunnen worden geopend.</translation>
     </message>
 </context>
 <context>
@@ -628,6 +636,14 @@ Sudoku hebt ingevuld</translation>
         <source>Column %1 already holds %2.</source>
         <translation>Kolom %1 bevat al een %2.</translation>
     </message>
+    <message>
+        <source>It was saved by a newer Vintrel (board format %1); this one reads format 1.</source>
+        <translation>Het is opgeslagen door een nieuwere Vintrel (bordformaat %1); deze leest formaat 1.</translation>
+    </message>
+    <message>
+        <source>Line %1 is cut short.</source>
+        <translation>Regel %1 is afgebroken.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
@@ -650,6 +666,53 @@ Sudoku hebt ingevuld</translation>
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>De map %1 kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The file is a loop of symbolic links.</source>
+        <translation>Het bestand is een lus van symbolische koppelingen.</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link to a file that does not exist.</source>
+        <translation>Het bestand is een symbolische koppeling naar een bestand dat niet bestaat.</translation>
+    </message>
+    <message>
+        <source>The file name is not valid UTF-8, so the file cannot be found by it; rename the file.</source>
+        <translation>De bestandsnaam is geen geldige UTF-8, dus het bestand is er niet mee te vinden; geef het bestand een andere naam.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file; only files are read.</source>
+        <translation>Het is een named pipe, geen bestand; alleen bestanden worden gelezen.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file; only files are read.</source>
+        <translation>Het is een socket, geen bestand; alleen bestanden worden gelezen.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file; only files are read.</source>
+        <translation>Het is een apparaat, geen bestand; alleen bestanden worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was opened; try again.</source>
+        <translation>Het bestand veranderde terwijl het werd geopend; probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Your home folder %1 does not exist, so the board is not kept for the next start.</source>
+        <translation>Uw persoonlijke map %1 bestaat niet, dus het bord wordt niet bewaard voor de volgende start.</translation>
+    </message>
+    <message>
+        <source>The kept board %1 is a loop of symbolic links; the board starts empty and is not kept.</source>
+        <translation>Het bewaarde bord %1 is een lus van symbolische koppelingen; het bord begint leeg en wordt niet bewaard.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The kept board was damaged, most likely by a crash or a power cut; %n entries came back. The damaged copy is kept as %1.</source>
+        <translation>
+            <numerusform>Het bewaarde bord was beschadigd, waarschijnlijk door een crash of stroomstoring; %n invoer kwam terug. De beschadigde kopie is bewaard als %1.</numerusform>
+            <numerusform>Het bewaarde bord was beschadigd, waarschijnlijk door een crash of stroomstoring; %n invoeren kwamen terug. De beschadigde kopie is bewaard als %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The kept board could not be read: %1 The board starts empty; the damaged copy is kept as %2.</source>
+        <translation>Het bewaarde bord kon niet worden gelezen: %1 Het bord begint leeg; de beschadigde kopie is bewaard als %2.</translation>
     </message>
 </context>
 </TS>
