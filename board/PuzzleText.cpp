@@ -61,7 +61,8 @@ PuzzleRead ReadPuzzle(std::string_view Text) {
     bool Comment = false;
     for (std::size_t I = 0; I < Text.size();) {
         const char C = Text[I];
-        if (C == '\n') {
+        // A line ends at '\n', "\r\n" or a lone '\r' (old Macintosh text).
+        if (C == '\n' || (C == '\r' && (I + 1 == Text.size() || Text[I + 1] != '\n'))) {
             ++Line;
             Column = 0;
             LineStart = true;

@@ -76,6 +76,8 @@ void TestBoardText::readPuzzle_data() {
         << "\xEF\xBB\xBF# from the paper, page 12\n" + Nine.left(50) + "\n# half way\n" +
                Nine.mid(50)
         << Line;
+    QTest::newRow("comments between old Macintosh line ends")
+        << "# from the paper\r" + QString(Nine).replace("\n", "\r") + "\r# the end\r" << Line;
     QString Drawing;
     for (int R = 0; R < 9; ++R) {
         if (R % 3 == 0)
