@@ -3,6 +3,7 @@
 // main window closes.
 #include "OneCopy.h"
 #include "Storage.h"
+#include "pSteps.h"
 #include "Translations.h"
 #include "uSudoku.h"
 #include "uSudokuAbout.h"
@@ -85,6 +86,13 @@ int main(int argc, char* argv[]) {
                        "possible in every square."));
     const QCommandLineOption Help = Parser.addHelpOption();
     const QCommandLineOption Version = Parser.addVersionOption();
+    const QCommandLineOption Steps(
+        QStringLiteral("steps"),
+        QStringLiteral("Prints the steps from the puzzle or saved board in <file> (- for standard "
+                       "input) to the solved grid, one a line: technique, results, sentence; "
+                       "without a window."),
+        QStringLiteral("file"));
+    Parser.addOption(Steps);
     Parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A puzzle or a saved board to open."),
                                  QStringLiteral("[file]"));
@@ -115,6 +123,8 @@ int main(int argc, char* argv[]) {
         std::printf("vintrel %s\n", VINTREL_VERSION);
         return 0;
     }
+    if (Parser.isSet(Steps))
+        return PrintSteps(Parser.value(Steps));
     if (Parser.positionalArguments().size() > 1) {
         std::fputs("vintrel: one file at most\nTry 'vintrel --help' for more.\n", stderr);
         return 2;

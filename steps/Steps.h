@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The solving techniques people use, from the simplest on: the next step from a board, in plain
+// words, and the path of steps to the solved grid. C++20, standard library only.
+#pragma once
+
+#include "Board.h"
+#include "Message.h"
+#include "PuzzleText.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace steps {
+
+// In order of difficulty.
+enum class Technique {
+    NakedSingle,
+    HiddenSingle,
+    LockedCandidates,
+    NakedPair,
+    HiddenPair,
+    NakedTriple,
+    HiddenTriple,
+    NakedQuad,
+    HiddenQuad,
+    XWing,
+    Swordfish,
+    Jellyfish,
+    XYWing,
+    XYZWing,
+    WWing,
+    SimpleColouring,
+    XChain,
+    XYChain,
+    UniqueRectangle,
+    ForcingChain,
+};
+constexpr int TechniqueCount = static_cast<int>(Technique::ForcingChain) + 1;
+
+// "naked-single", "locked-candidates", "x-wing", "forcing-chain", ...
+std::string_view Name(Technique T);
+// "Naked single", "X-Wing", ... (a template of the "steps" context)
+const char* Title(Technique T);
+
+// A square (0..80 in reading order) and a digit.
+struct Candidate {
+    int Cell;
+    int Digit;
+    friend bool operator==(const Candidate&, const Candidate&) = default;
+};
+
+struct Step {
+    Technique Kind;
+    std::vector<int> Cause;               // the squares that make the step
+    std::vector<Candidate> Placements;    // square = digit
+    std::vector<Candidate> Eliminations;  // digit struck from square
+    board::Message Sentence;
+};
+
+// The candidates of every square, as the plan grid has them, with the eliminations of earlier
+// steps struck too. Bit D-1 of a mask stands for digit D.
+struct Grid {
+    std::array<std::uint16_t, 81> Cand{};
+    std::array<std::uint8_t, 81> Value{};
+
+    // The digits the board shows, each striking its digit from its block, column and row.
+    static Grid From(const board::Grid& Shown);
+    static Grid From(const board::Board& B);
+    void Place(int Cell, int Digit);
+    void Apply(const Step& S);
+    bool Solved() const;
+    board::Grid Values() const;
+};
+
+// The simplest step that applies; nothing on a solved grid or one that cannot be solved. Unique
+// rectangles are used only when Unique says the puzzle has exactly one solution.
+std::optional<Step> Next(const Grid& G, bool Unique);
+
+struct Path {
+    std::vector<Step> Steps;
+    bool Solved = false;
+    Technique Hardest = Technique::NakedSingle;
+};
+
+// The steps from G to the solved grid (or as far as they go).
+Path Solve(Grid G, bool Unique);
+
+// The results of a step as "r5c7=3 r5c8-3".
+std::string Results(const Step& S);
+
+} // namespace steps
