@@ -3,8 +3,8 @@
 // main window closes.
 #include "OneCopy.h"
 #include "Storage.h"
-#include "pSteps.h"
 #include "Translations.h"
+#include "pSteps.h"
 #include "uSudoku.h"
 #include "uSudokuAbout.h"
 

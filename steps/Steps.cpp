@@ -120,8 +120,8 @@ std::string CellList(std::vector<int> Cells) {
     Cells.erase(std::unique(Cells.begin(), Cells.end()), Cells.end());
     if (Cells.size() == 1)
         return CellName(Cells[0]);
-    const bool OneRow = std::all_of(Cells.begin(), Cells.end(),
-                                    [&](int C) { return RowOf(C) == RowOf(Cells[0]); });
+    const bool OneRow =
+        std::all_of(Cells.begin(), Cells.end(), [&](int C) { return RowOf(C) == RowOf(Cells[0]); });
     const bool OneColumn = std::all_of(Cells.begin(), Cells.end(),
                                        [&](int C) { return ColumnOf(C) == ColumnOf(Cells[0]); });
     std::vector<int> Numbers;
@@ -181,22 +181,21 @@ std::vector<Candidate> SeenByAll(const Grid& G, int Digit, const std::vector<int
 std::optional<Step> NakedSingle(const Grid& G) {
     for (int Cell = 0; Cell < 81; ++Cell)
         if (const Mask M = CandOf(G, Cell); M != 0 && Count(M) == 1)
-            return Step{Technique::NakedSingle,
-                        {Cell},
-                        {{Cell, Lowest(M)}},
-                        {},
-                        board::Message(VINTREL_TEXT("steps",
-                                                    "Naked single: row %1, column %2 can only "
-                                                    "hold %3."),
-                                       Num(RowOf(Cell) + 1), Num(ColumnOf(Cell) + 1),
-                                       Num(Lowest(M)))};
+            return Step{
+                Technique::NakedSingle,
+                {Cell},
+                {{Cell, Lowest(M)}},
+                {},
+                board::Message(VINTREL_TEXT("steps", "Naked single: row %1, column %2 can only "
+                                                     "hold %3."),
+                               Num(RowOf(Cell) + 1), Num(ColumnOf(Cell) + 1), Num(Lowest(M)))};
     return std::nullopt;
 }
 
 std::optional<Step> HiddenSingle(const Grid& G) {
     // Blocks first, as people look.
-    for (const int U : {18, 19, 20, 21, 22, 23, 24, 25, 26, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
-                        12, 13, 14, 15, 16, 17})
+    for (const int U : {18, 19, 20, 21, 22, 23, 24, 25, 26, 0,  1,  2,  3, 4,
+                        5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17})
         for (int D = 1; D <= 9; ++D) {
             const std::vector<int> At = Places(G, U, D);
             if (At.size() == 1)
@@ -231,28 +230,32 @@ std::optional<Step> LockedCandidates(const Grid& G) {
                         Out.push_back({C, D});
                 if (!Out.empty())
                     return Step{
-                        Technique::LockedCandidates, At, {}, Out,
-                        board::Message(VINTREL_TEXT("steps",
-                                                    "Locked candidates: in block %1, %2 can only "
-                                                    "go in %3, so %2 cannot go in %3 outside "
-                                                    "block %1 (%4)."),
-                                       Num(B - 17), Num(D), UnitName(Line),
-                                       CellList(CellsOf(Out)))};
+                        Technique::LockedCandidates,
+                        At,
+                        {},
+                        Out,
+                        board::Message(
+                            VINTREL_TEXT("steps", "Locked candidates: in block %1, %2 can only "
+                                                  "go in %3, so %2 cannot go in %3 outside "
+                                                  "block %1 (%4)."),
+                            Num(B - 17), Num(D), UnitName(Line), CellList(CellsOf(Out)))};
             }
         }
     for (int Line = 0; Line < 18; ++Line)
         for (int D = 1; D <= 9; ++D) {
             const std::vector<int> At = Places(G, Line, D);
-            if (At.size() < 2 || !std::all_of(At.begin(), At.end(), [&](int C) {
-                    return BlockOf(C) == BlockOf(At[0]);
-                }))
+            if (At.size() < 2 || !std::all_of(At.begin(), At.end(),
+                                              [&](int C) { return BlockOf(C) == BlockOf(At[0]); }))
                 continue;
             std::vector<Candidate> Out;
             for (const int C : Places(G, 18 + BlockOf(At[0]), D))
                 if (std::find(At.begin(), At.end(), C) == At.end())
                     Out.push_back({C, D});
             if (!Out.empty())
-                return Step{Technique::LockedCandidates, At, {}, Out,
+                return Step{Technique::LockedCandidates,
+                            At,
+                            {},
+                            Out,
                             board::Message(VINTREL_TEXT("steps",
                                                         "Locked candidates: in %1, %2 can only go "
                                                         "in block %3, so %2 cannot go elsewhere in "
@@ -311,12 +314,14 @@ std::optional<Step> NakedSubset(const Grid& G, int Size) {
                                       "%3 can."),
                 VINTREL_TEXT("steps", "Naked quad: %1 can only hold %2, so no other square of %3 "
                                       "can.")};
-            Found = Step{Size == 2   ? Technique::NakedPair
-                         : Size == 3 ? Technique::NakedTriple
-                                     : Technique::NakedQuad,
-                         Cells, {}, Out,
-                         board::Message(Templates[Size], CellList(Cells), DigitList(Union),
-                                        UnitName(U))};
+            Found = Step{
+                Size == 2   ? Technique::NakedPair
+                : Size == 3 ? Technique::NakedTriple
+                            : Technique::NakedQuad,
+                Cells,
+                {},
+                Out,
+                board::Message(Templates[Size], CellList(Cells), DigitList(Union), UnitName(U))};
             return true;
         });
     }
@@ -355,12 +360,14 @@ std::optional<Step> HiddenSubset(const Grid& G, int Size) {
                                       "squares can hold nothing else."),
                 VINTREL_TEXT("steps", "Hidden quad: in %1, %2 can only go in %3, so those squares "
                                       "can hold nothing else.")};
-            Found = Step{Size == 2   ? Technique::HiddenPair
-                         : Size == 3 ? Technique::HiddenTriple
-                                     : Technique::HiddenQuad,
-                         Cells, {}, Out,
-                         board::Message(Templates[Size], UnitName(U), DigitList(Set),
-                                        CellList(Cells))};
+            Found =
+                Step{Size == 2   ? Technique::HiddenPair
+                     : Size == 3 ? Technique::HiddenTriple
+                                 : Technique::HiddenQuad,
+                     Cells,
+                     {},
+                     Out,
+                     board::Message(Templates[Size], UnitName(U), DigitList(Set), CellList(Cells))};
             return true;
         });
     }
@@ -410,7 +417,9 @@ std::optional<Step> Fish(const Grid& G, int Size) {
                 Found = Step{Size == 2   ? Technique::XWing
                              : Size == 3 ? Technique::Swordfish
                                          : Technique::Jellyfish,
-                             Cells, {}, Out,
+                             Cells,
+                             {},
+                             Out,
                              board::Message(Templates[Size], ByRow ? "rows" : "columns",
                                             NumberList(Base), Num(D), ByRow ? "columns" : "rows",
                                             NumberList(Covers), CellList(CellsOf(Out)))};
@@ -441,14 +450,17 @@ std::optional<Step> XYWing(const Grid& G) {
                 const std::vector<Candidate> Out = SeenByAll(G, Lowest(Z), {A, B});
                 if (Out.empty())
                     continue;
-                return Step{Technique::XYWing, {P, A, B}, {}, Out,
-                            board::Message(VINTREL_TEXT("steps",
-                                                        "XY-Wing: %1 can only hold %2, and %3 "
-                                                        "and %4 each hold one of them or %5, so "
-                                                        "one of those two holds %5 and no square "
-                                                        "that sees both can (%6)."),
-                                           CellName(P), DigitList(MP), CellName(A), CellName(B),
-                                           Num(Lowest(Z)), CellList(CellsOf(Out)))};
+                return Step{
+                    Technique::XYWing,
+                    {P, A, B},
+                    {},
+                    Out,
+                    board::Message(VINTREL_TEXT("steps", "XY-Wing: %1 can only hold %2, and %3 "
+                                                         "and %4 each hold one of them or %5, so "
+                                                         "one of those two holds %5 and no square "
+                                                         "that sees both can (%6)."),
+                                   CellName(P), DigitList(MP), CellName(A), CellName(B),
+                                   Num(Lowest(Z)), CellList(CellsOf(Out)))};
             }
         }
     }
@@ -474,15 +486,18 @@ std::optional<Step> XYZWing(const Grid& G) {
                 const std::vector<Candidate> Out = SeenByAll(G, Lowest(Z), {P, A, B});
                 if (Out.empty())
                     continue;
-                return Step{Technique::XYZWing, {P, A, B}, {}, Out,
-                            board::Message(VINTREL_TEXT("steps",
-                                                        "XYZ-Wing: %1 can only hold %2, and %3 "
-                                                        "and %4 each hold %5 or one other of "
-                                                        "them, so %5 is in one of the three and "
-                                                        "no square that sees all three can hold "
-                                                        "it (%6)."),
-                                           CellName(P), DigitList(MP), CellName(A), CellName(B),
-                                           Num(Lowest(Z)), CellList(CellsOf(Out)))};
+                return Step{
+                    Technique::XYZWing,
+                    {P, A, B},
+                    {},
+                    Out,
+                    board::Message(VINTREL_TEXT("steps", "XYZ-Wing: %1 can only hold %2, and %3 "
+                                                         "and %4 each hold %5 or one other of "
+                                                         "them, so %5 is in one of the three and "
+                                                         "no square that sees all three can hold "
+                                                         "it (%6)."),
+                                   CellName(P), DigitList(MP), CellName(A), CellName(B),
+                                   Num(Lowest(Z)), CellList(CellsOf(Out)))};
             }
         }
     }
@@ -508,16 +523,18 @@ std::optional<Step> WWing(const Grid& G) {
                     const std::vector<Candidate> Out = SeenByAll(G, Y, {A, B});
                     if (Out.empty())
                         continue;
-                    return Step{Technique::WWing, {A, B, At[0], At[1]}, {}, Out,
-                                board::Message(VINTREL_TEXT("steps",
-                                                            "W-Wing: %1 and %2 can only hold %3, "
-                                                            "and in %4, %5 can only go where it "
-                                                            "sees one of them, so one of the two "
-                                                            "holds %6 and no square that sees "
-                                                            "both can (%7)."),
-                                               CellName(A), CellName(B), DigitList(M),
-                                               UnitName(U), Num(X), Num(Y),
-                                               CellList(CellsOf(Out)))};
+                    return Step{
+                        Technique::WWing,
+                        {A, B, At[0], At[1]},
+                        {},
+                        Out,
+                        board::Message(VINTREL_TEXT("steps", "W-Wing: %1 and %2 can only hold %3, "
+                                                             "and in %4, %5 can only go where it "
+                                                             "sees one of them, so one of the two "
+                                                             "holds %6 and no square that sees "
+                                                             "both can (%7)."),
+                                       CellName(A), CellName(B), DigitList(M), UnitName(U), Num(X),
+                                       Num(Y), CellList(CellsOf(Out)))};
                 }
             }
         }
@@ -563,7 +580,8 @@ std::optional<Step> SimpleColouring(const Grid& G) {
                 continue;
             std::array<std::vector<int>, 2> Side;
             for (const int C : Cluster)
-                Side[static_cast<std::size_t>(Colour[static_cast<std::size_t>(C)] & 1)].push_back(C);
+                Side[static_cast<std::size_t>(Colour[static_cast<std::size_t>(C)] & 1)].push_back(
+                    C);
             // Two squares of one colour in a unit: that colour is false.
             for (int S = 0; S < 2; ++S) {
                 const auto& Own = Side[static_cast<std::size_t>(S)];
@@ -574,7 +592,10 @@ std::optional<Step> SimpleColouring(const Grid& G) {
                             for (const int C : Own)
                                 Out.push_back({C, D});
                             return Step{
-                                Technique::SimpleColouring, Cluster, {}, Out,
+                                Technique::SimpleColouring,
+                                Cluster,
+                                {},
+                                Out,
                                 board::Message(
                                     VINTREL_TEXT("steps",
                                                  "Simple colouring: %1 goes either in every "
@@ -589,9 +610,9 @@ std::optional<Step> SimpleColouring(const Grid& G) {
             // A square that sees both colours.
             std::vector<Candidate> Out;
             for (int C = 0; C < 81; ++C) {
-                if (!(CandOf(G, C) & Bit(D)) || (Colour[static_cast<std::size_t>(C)] >= 0 &&
-                                                     Colour[static_cast<std::size_t>(C)] / 2 ==
-                                                         Next - 1))
+                if (!(CandOf(G, C) & Bit(D)) ||
+                    (Colour[static_cast<std::size_t>(C)] >= 0 &&
+                     Colour[static_cast<std::size_t>(C)] / 2 == Next - 1))
                     continue;
                 const auto SeesSide = [&](const std::vector<int>& S) {
                     return std::any_of(S.begin(), S.end(), [&](int X) { return Sees(C, X); });
@@ -600,14 +621,17 @@ std::optional<Step> SimpleColouring(const Grid& G) {
                     Out.push_back({C, D});
             }
             if (!Out.empty())
-                return Step{Technique::SimpleColouring, Cluster, {}, Out,
-                            board::Message(VINTREL_TEXT("steps",
-                                                        "Simple colouring: %1 goes either in "
-                                                        "every square of one colour or in every "
-                                                        "square of the other (%2 | %3), so it "
-                                                        "cannot go where it sees both (%4)."),
-                                           Num(D), CellList(Side[0]), CellList(Side[1]),
-                                           CellList(CellsOf(Out)))};
+                return Step{
+                    Technique::SimpleColouring,
+                    Cluster,
+                    {},
+                    Out,
+                    board::Message(VINTREL_TEXT("steps", "Simple colouring: %1 goes either in "
+                                                         "every square of one colour or in every "
+                                                         "square of the other (%2 | %3), so it "
+                                                         "cannot go where it sees both (%4)."),
+                                   Num(D), CellList(Side[0]), CellList(Side[1]),
+                                   CellList(CellsOf(Out)))};
         }
     }
     return std::nullopt;
@@ -665,13 +689,16 @@ std::optional<Step> XChain(const Grid& G) {
                         continue;
                     std::reverse(Chain.begin(), Chain.end());
                     BestLength = Chain.size();
-                    Best = Step{Technique::XChain, Chain, {}, Out,
-                                board::Message(VINTREL_TEXT("steps",
-                                                            "X-chain: %1 goes in %2 or in %3, "
-                                                            "as the chain %4 shows, so no square "
-                                                            "that sees both can hold it (%5)."),
-                                               Num(D), CellName(Start), CellName(Peer),
-                                               ChainText(Chain), CellList(CellsOf(Out)))};
+                    Best = Step{
+                        Technique::XChain,
+                        Chain,
+                        {},
+                        Out,
+                        board::Message(VINTREL_TEXT("steps", "X-chain: %1 goes in %2 or in %3, "
+                                                             "as the chain %4 shows, so no square "
+                                                             "that sees both can hold it (%5)."),
+                                       Num(D), CellName(Start), CellName(Peer), ChainText(Chain),
+                                       CellList(CellsOf(Out)))};
                 }
             }
         }
@@ -719,15 +746,17 @@ std::optional<Step> XYChain(const Grid& G) {
                         continue;
                     std::reverse(Chain.begin(), Chain.end());
                     BestLength = Chain.size();
-                    Best = Step{Technique::XYChain, Chain, {}, Out,
-                                board::Message(VINTREL_TEXT("steps",
-                                                            "XY-chain: in the chain %1 each "
-                                                            "square holds one of two digits, so "
-                                                            "%2 goes in %3 or in %4 and no square "
-                                                            "that sees both can hold it (%5)."),
-                                               ChainText(Chain, " - "), Num(End),
-                                               CellName(Start), CellName(Peer),
-                                               CellList(CellsOf(Out)))};
+                    Best = Step{
+                        Technique::XYChain,
+                        Chain,
+                        {},
+                        Out,
+                        board::Message(VINTREL_TEXT("steps", "XY-chain: in the chain %1 each "
+                                                             "square holds one of two digits, so "
+                                                             "%2 goes in %3 or in %4 and no square "
+                                                             "that sees both can hold it (%5)."),
+                                       ChainText(Chain, " - "), Num(End), CellName(Start),
+                                       CellName(Peer), CellList(CellsOf(Out)))};
                 }
             }
         }
@@ -768,7 +797,10 @@ std::optional<Step> UniqueRectangle(const Grid& G) {
                                 for (const int D : Digits(Pair))
                                     Out.push_back({Rest[0], D});
                                 return Step{
-                                    Technique::UniqueRectangle, Cells, {}, Out,
+                                    Technique::UniqueRectangle,
+                                    Cells,
+                                    {},
+                                    Out,
                                     board::Message(
                                         VINTREL_TEXT("steps",
                                                      "Unique rectangle: %1 can only hold %2; if "
@@ -788,7 +820,10 @@ std::optional<Step> UniqueRectangle(const Grid& G) {
                                 if (Out.empty())
                                     continue;
                                 return Step{
-                                    Technique::UniqueRectangle, Cells, {}, Out,
+                                    Technique::UniqueRectangle,
+                                    Cells,
+                                    {},
+                                    Out,
                                     board::Message(
                                         VINTREL_TEXT("steps",
                                                      "Unique rectangle: without %1 in %2, the "
@@ -903,8 +938,8 @@ std::string PlacedText(const std::vector<Candidate>& Placed) {
     std::string Out;
     const std::size_t Shown = std::min<std::size_t>(Placed.size(), 12);
     for (std::size_t I = 0; I < Shown; ++I)
-        Out += (I == 0 ? "" : ", ") + CellName(Placed[I].Cell) + " would hold " +
-               Num(Placed[I].Digit);
+        Out +=
+            (I == 0 ? "" : ", ") + CellName(Placed[I].Cell) + " would hold " + Num(Placed[I].Digit);
     if (Placed.size() > Shown)
         Out += " and " + Num(static_cast<int>(Placed.size() - Shown)) + " more";
     return Out.empty() ? "at once" : Out;
@@ -923,12 +958,14 @@ std::optional<Step> Forcing(const Grid& G, const Propagate& Next) {
             std::vector<int> Cause{C};
             for (const Candidate& P : Tr.Placed)
                 Cause.push_back(P.Cell);
-            Best = Step{Technique::ForcingChain, Cause, {}, {{C, D}},
-                        board::Message(VINTREL_TEXT("steps",
-                                                    "Forcing chain: if %1 held %2, then %3, and "
-                                                    "%4; so it cannot hold %2."),
-                                       CellName(C), Num(D), PlacedText(Tr.Placed),
-                                       Tr.Contradiction)};
+            Best = Step{
+                Technique::ForcingChain,
+                Cause,
+                {},
+                {{C, D}},
+                board::Message(VINTREL_TEXT("steps", "Forcing chain: if %1 held %2, then %3, and "
+                                                     "%4; so it cannot hold %2."),
+                               CellName(C), Num(D), PlacedText(Tr.Placed), Tr.Contradiction)};
         }
     if (Best)
         return Best;
@@ -948,12 +985,14 @@ std::optional<Step> Forcing(const Grid& G, const Propagate& Next) {
                     return Tr.End.Value[static_cast<std::size_t>(X)] == V;
                 }))
                 continue;
-            return Step{Technique::ForcingChain, {C, X}, {{X, V}}, {},
-                        board::Message(VINTREL_TEXT("steps",
-                                                    "Forcing chain: whichever of %1 %2 holds, %3 "
-                                                    "holds %4."),
-                                       DigitList(CandOf(G, C)), CellName(C), CellName(X),
-                                       Num(V))};
+            return Step{
+                Technique::ForcingChain,
+                {C, X},
+                {{X, V}},
+                {},
+                board::Message(VINTREL_TEXT("steps", "Forcing chain: whichever of %1 %2 holds, %3 "
+                                                     "holds %4."),
+                               DigitList(CandOf(G, C)), CellName(C), CellName(X), Num(V))};
         }
     }
     return std::nullopt;
@@ -1032,14 +1071,17 @@ std::optional<Step> NestedForcing(const Grid& G, int Depth) {
             std::vector<int> Cause{C};
             for (const Candidate& P : Placed)
                 Cause.push_back(P.Cell);
-            return Step{Technique::ForcingChain, Cause, {}, {{C, D}},
-                        board::Message(VINTREL_TEXT("steps",
-                                                    "Forcing chain: if %1 held %2, then %3, and "
-                                                    "trying each digit left in the other squares "
-                                                    "strikes all of one square's, or of one "
-                                                    "digit's places in a unit; so it cannot hold "
-                                                    "%2."),
-                                       CellName(C), Num(D), PlacedText(Placed))};
+            return Step{
+                Technique::ForcingChain,
+                Cause,
+                {},
+                {{C, D}},
+                board::Message(VINTREL_TEXT("steps", "Forcing chain: if %1 held %2, then %3, and "
+                                                     "trying each digit left in the other squares "
+                                                     "strikes all of one square's, or of one "
+                                                     "digit's places in a unit; so it cannot hold "
+                                                     "%2."),
+                               CellName(C), Num(D), PlacedText(Placed))};
         }
     return std::nullopt;
 }
@@ -1058,26 +1100,37 @@ std::optional<Step> DeepForcing(const Grid& G) {
 
 std::string_view Name(Technique Kind) {
     static constexpr std::string_view Names[] = {
-        "naked-single",      "hidden-single", "locked-candidates", "naked-pair",
-        "hidden-pair",       "naked-triple",  "hidden-triple",     "naked-quad",
-        "hidden-quad",       "x-wing",        "swordfish",         "jellyfish",
-        "xy-wing",           "xyz-wing",      "w-wing",            "simple-colouring",
-        "x-chain",           "xy-chain",      "unique-rectangle",  "forcing-chain"};
+        "naked-single",     "hidden-single", "locked-candidates",
+        "naked-pair",       "hidden-pair",   "naked-triple",
+        "hidden-triple",    "naked-quad",    "hidden-quad",
+        "x-wing",           "swordfish",     "jellyfish",
+        "xy-wing",          "xyz-wing",      "w-wing",
+        "simple-colouring", "x-chain",       "xy-chain",
+        "unique-rectangle", "forcing-chain"};
     return Names[static_cast<int>(Kind)];
 }
 
 const char* Title(Technique Kind) {
-    static const char* const Titles[] = {
-        VINTREL_TEXT("steps", "Naked single"),      VINTREL_TEXT("steps", "Hidden single"),
-        VINTREL_TEXT("steps", "Locked candidates"), VINTREL_TEXT("steps", "Naked pair"),
-        VINTREL_TEXT("steps", "Hidden pair"),       VINTREL_TEXT("steps", "Naked triple"),
-        VINTREL_TEXT("steps", "Hidden triple"),     VINTREL_TEXT("steps", "Naked quad"),
-        VINTREL_TEXT("steps", "Hidden quad"),       VINTREL_TEXT("steps", "X-Wing"),
-        VINTREL_TEXT("steps", "Swordfish"),         VINTREL_TEXT("steps", "Jellyfish"),
-        VINTREL_TEXT("steps", "XY-Wing"),           VINTREL_TEXT("steps", "XYZ-Wing"),
-        VINTREL_TEXT("steps", "W-Wing"),            VINTREL_TEXT("steps", "Simple colouring"),
-        VINTREL_TEXT("steps", "X-chain"),           VINTREL_TEXT("steps", "XY-chain"),
-        VINTREL_TEXT("steps", "Unique rectangle"),  VINTREL_TEXT("steps", "Forcing chain")};
+    static const char* const Titles[] = {VINTREL_TEXT("steps", "Naked single"),
+                                         VINTREL_TEXT("steps", "Hidden single"),
+                                         VINTREL_TEXT("steps", "Locked candidates"),
+                                         VINTREL_TEXT("steps", "Naked pair"),
+                                         VINTREL_TEXT("steps", "Hidden pair"),
+                                         VINTREL_TEXT("steps", "Naked triple"),
+                                         VINTREL_TEXT("steps", "Hidden triple"),
+                                         VINTREL_TEXT("steps", "Naked quad"),
+                                         VINTREL_TEXT("steps", "Hidden quad"),
+                                         VINTREL_TEXT("steps", "X-Wing"),
+                                         VINTREL_TEXT("steps", "Swordfish"),
+                                         VINTREL_TEXT("steps", "Jellyfish"),
+                                         VINTREL_TEXT("steps", "XY-Wing"),
+                                         VINTREL_TEXT("steps", "XYZ-Wing"),
+                                         VINTREL_TEXT("steps", "W-Wing"),
+                                         VINTREL_TEXT("steps", "Simple colouring"),
+                                         VINTREL_TEXT("steps", "X-chain"),
+                                         VINTREL_TEXT("steps", "XY-chain"),
+                                         VINTREL_TEXT("steps", "Unique rectangle"),
+                                         VINTREL_TEXT("steps", "Forcing chain")};
     return Titles[static_cast<int>(Kind)];
 }
 
@@ -1149,8 +1202,7 @@ std::string Results(const Step& S) {
     auto Add = [&](const Candidate& C, char Sign) {
         if (!Out.empty())
             Out += ' ';
-        Out += 'r' + Num(RowOf(C.Cell) + 1) + 'c' + Num(ColumnOf(C.Cell) + 1) + Sign +
-               Num(C.Digit);
+        Out += 'r' + Num(RowOf(C.Cell) + 1) + 'c' + Num(ColumnOf(C.Cell) + 1) + Sign + Num(C.Digit);
     };
     for (const Candidate& P : S.Placements)
         Add(P, '=');

@@ -55,9 +55,9 @@ struct Candidate {
 
 struct Step {
     Technique Kind;
-    std::vector<int> Cause;               // the squares that make the step
-    std::vector<Candidate> Placements;    // square = digit
-    std::vector<Candidate> Eliminations;  // digit struck from square
+    std::vector<int> Cause;              // the squares that make the step
+    std::vector<Candidate> Placements;   // square = digit
+    std::vector<Candidate> Eliminations; // digit struck from square
     board::Message Sentence;
 };
 

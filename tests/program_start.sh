@@ -29,6 +29,23 @@ run -- --version
 run -- --bogus
 [[ $status -ne 0 && -z $out && $err == *"Unknown option 'bogus'"* ]] || fail "unknown option: $status '$err'"
 
+# --steps: the path to the solved grid, a step a line, without a display.
+puzzles=$(dirname "$0")/puzzles
+one=$(mktemp)
+head -1 "$puzzles/qqwing-expert.txt" >"$one"
+run -- --steps "$one"
+rm -f "$one"
+steps=$(printf '%s\n' "$out" | grep -c .)
+[[ $status -eq 0 && -z $err && $steps -gt 40 ]] || fail "--steps FILE: $status, $steps steps, $err"
+printf '%s\n' "$out" | awk -F'\t' 'NF != 3 || $1 !~ /^[a-z-]+$/ || $2 !~ /^r[1-9]c[1-9][=-][1-9]( r[1-9]c[1-9][=-][1-9])*$/ { bad = 1 } END { exit bad }' ||
+  fail "--steps: a line that is not technique, results and sentence"
+out=$(head -1 "$puzzles/qqwing-simple.txt" | env -u DISPLAY "$program" --steps - 2>&1)
+[[ $? -eq 0 && $out == "naked-single	r"* ]] || fail "--steps -: $out"
+run -- --steps /nonexistent/puzzle.txt
+[[ $status -eq 1 && $err == "vintrel: /nonexistent/puzzle.txt: The file does not exist." ]] || fail "--steps missing: $status $err"
+out=$(printf '%081d\n' 0 | env -u DISPLAY "$program" --steps - 2>&1)
+[[ $? -eq 3 && $out == *"more than one solution"* ]] || fail "--steps several: $out"
+
 for case in "DISPLAY=:99" "DISPLAY=nohost:0" "DISPLAY=garbage" "QT_QPA_PLATFORM=wayland" \
             "WAYLAND_DISPLAY=wayland-99" "QT_QPA_PLATFORM=bogus" "NO_DISPLAY_AT_ALL=1"; do
   run "$case" "HOME=/nonexistent" --
