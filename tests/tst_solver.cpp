@@ -3,6 +3,7 @@
 // and the search for a given copied wrong.
 #include "BoardText.h"
 #include "PuzzleText.h"
+#include "SharedSets.h"
 #include "Solver.h"
 
 #include <QProcess>
@@ -36,27 +37,10 @@ bool Solves(const Grid& Solved, const Grid& Givens) {
     return true;
 }
 
-// The large published sets, compressed: a file name in the shared puzzle folder.
-QStringList SharedSet(const QString& Name) {
-    const QString Folder = qEnvironmentVariableIsSet("VINTREL_SHARED_PUZZLES")
-                               ? qEnvironmentVariable("VINTREL_SHARED_PUZZLES")
-                               : QStringLiteral(VINTREL_SHARED_PUZZLES);
-    QProcess Xz;
-    Xz.start("xz", {"-dc", Folder + "/" + Name});
-    if (!Xz.waitForFinished(60000) || Xz.exitStatus() != QProcess::NormalExit || Xz.exitCode() != 0)
-        return {};
-    return QString::fromLatin1(Xz.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
-
-// Every Step-th puzzle of a set, the first included.
-QStringList EveryNth(const QStringList& Set, int Step) {
-    QStringList Sample;
-    for (qsizetype K = 0; K < Set.size(); K += Step)
-        Sample << Set[K];
-    return Sample;
-}
-
 } // namespace
+
+using sharedsets::EveryNth;
+using sharedsets::SharedSet;
 
 class TestSolver : public QObject {
     Q_OBJECT

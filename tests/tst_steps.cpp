@@ -4,6 +4,7 @@
 // squares from 1.
 #include "BoardText.h"
 #include "PuzzleText.h"
+#include "SharedSets.h"
 #include "Solver.h"
 #include "Steps.h"
 
@@ -52,26 +53,35 @@ private slots:
 };
 
 void TestSteps::everyPathIsTrue_data() {
-    QTest::addColumn<QString>("Set");
-    QTest::addColumn<int>("Every"); // a sample: every so many puzzles
-    QTest::newRow("simple") << "qqwing-simple.txt" << 5;
-    QTest::newRow("easy") << "qqwing-easy.txt" << 5;
-    QTest::newRow("intermediate") << "qqwing-intermediate.txt" << 2;
-    QTest::newRow("expert") << "qqwing-expert.txt" << 1;
-    QTest::newRow("17 givens") << "seventeen.txt" << 10;
-    QTest::newRow("hardest") << "hardest.txt" << 1;
+    QTest::addColumn<QStringList>("Puzzles");
+    auto Every = [](const char* Set, int Step) {
+        QStringList All;
+        for (const std::string& P : boardtext::PuzzleSet(Set))
+            All << QString::fromStdString(P);
+        return sharedsets::EveryNth(All, Step);
+    };
+    QTest::newRow("simple") << Every("qqwing-simple.txt", 5);
+    QTest::newRow("easy") << Every("qqwing-easy.txt", 5);
+    QTest::newRow("intermediate") << Every("qqwing-intermediate.txt", 2);
+    QTest::newRow("expert") << Every("qqwing-expert.txt", 1);
+    QTest::newRow("17 givens") << Every("seventeen.txt", 10);
+    QTest::newRow("hardest") << Every("hardest.txt", 1);
+    // The published sets, when the shared folder is there: a sample of each.
+    QTest::newRow("Royle's 17 givens, every 997th")
+        << sharedsets::EveryNth(sharedsets::SharedSet("seventeen.txt.xz"), 997);
+    QTest::newRow("forum hardest 11+, every 4001st")
+        << sharedsets::EveryNth(sharedsets::SharedSet("forum-hardest-11plus.txt.xz"), 4001);
 }
 
 // Each placement is the solution's digit, no elimination strikes it, and the path ends solved.
 void TestSteps::everyPathIsTrue() {
-    QFETCH(QString, Set);
-    QFETCH(int, Every);
-    const std::vector<std::string> Puzzles = boardtext::PuzzleSet(Set.toStdString());
-    QVERIFY(!Puzzles.empty());
+    QFETCH(QStringList, Puzzles);
+    if (Puzzles.isEmpty())
+        QSKIP("The shared puzzle folder is not beside the checkout");
     std::set<Technique> Seen;
-    for (std::size_t I = 0; I < Puzzles.size(); I += static_cast<std::size_t>(Every)) {
-        const QString Wrong = CheckedPath(Puzzles[I], Seen);
-        QVERIFY2(Wrong.isEmpty(), qPrintable(QString::fromStdString(Puzzles[I]) + ": " + Wrong));
+    for (const QString& P : Puzzles) {
+        const QString Wrong = CheckedPath(P.left(81).toStdString(), Seen);
+        QVERIFY2(Wrong.isEmpty(), qPrintable(P + ": " + Wrong));
     }
     QStringList Names;
     for (const Technique T : Seen)
