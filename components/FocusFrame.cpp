@@ -9,15 +9,28 @@ namespace {
 constexpr int Inset = 3;
 constexpr int Width = 2;
 
+void SeeThrough(QWidget* Layer, QWidget* Parent) {
+    Layer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Layer->setAttribute(Qt::WA_NoSystemBackground);
+    Layer->setFocusPolicy(Qt::NoFocus);
+    if (Parent)
+        Layer->setGeometry(Parent->rect());
+}
+
+void DrawFrame(QPainter& Painter, const QRect& Square, const QColor& Colour, int Thickness) {
+    const QRect Outer = Square.adjusted(Inset, Inset, -Inset, -Inset);
+    Painter.fillRect(Outer.left(), Outer.top(), Outer.width(), Thickness, Colour);
+    Painter.fillRect(Outer.left(), Outer.bottom() - Thickness + 1, Outer.width(), Thickness,
+                     Colour);
+    Painter.fillRect(Outer.left(), Outer.top(), Thickness, Outer.height(), Colour);
+    Painter.fillRect(Outer.right() - Thickness + 1, Outer.top(), Thickness, Outer.height(), Colour);
+}
+
 } // namespace
 
 TFocusFrame::TFocusFrame(QWidget* Parent)
     : QWidget(Parent) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    if (Parent)
-        setGeometry(Parent->rect());
+    SeeThrough(this, Parent);
 }
 
 void TFocusFrame::SetSquare(const QRect& Square) {
@@ -33,10 +46,22 @@ void TFocusFrame::paintEvent(QPaintEvent* Event) {
     if (Framed.isEmpty())
         return;
     QPainter Painter(this);
-    const QRect Outer = Framed.adjusted(Inset, Inset, -Inset, -Inset);
-    const QColor Colour = palette().color(QPalette::Highlight);
-    Painter.fillRect(Outer.left(), Outer.top(), Outer.width(), Width, Colour);
-    Painter.fillRect(Outer.left(), Outer.bottom() - Width + 1, Outer.width(), Width, Colour);
-    Painter.fillRect(Outer.left(), Outer.top(), Width, Outer.height(), Colour);
-    Painter.fillRect(Outer.right() - Width + 1, Outer.top(), Width, Outer.height(), Colour);
+    DrawFrame(Painter, Framed, palette().color(QPalette::Highlight), Width);
+}
+
+TOutlines::TOutlines(QWidget* Parent)
+    : QWidget(Parent) {
+    SeeThrough(this, Parent);
+}
+
+void TOutlines::SetSquares(std::vector<std::pair<QRect, QColor>> Squares) {
+    Marked = std::move(Squares);
+    update();
+}
+
+void TOutlines::paintEvent(QPaintEvent* Event) {
+    Q_UNUSED(Event);
+    QPainter Painter(this);
+    for (const auto& [Square, Colour] : Marked)
+        DrawFrame(Painter, Square.adjusted(-1, -1, 1, 1), Colour, Width + 1);
 }

@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class TFocusFrame : public QWidget {
     Q_OBJECT
 
@@ -20,4 +23,23 @@ protected:
 
 private:
     QRect Framed;
+};
+
+// Outlines over a grid of squares: the same see-through layer, drawing a frame of its own colour
+// just inside each of any number of squares.
+class TOutlines : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TOutlines(QWidget* Parent);
+
+    // Squares in the parent's coordinates, each with its colour; empty draws nothing.
+    void SetSquares(std::vector<std::pair<QRect, QColor>> Squares);
+    const std::vector<std::pair<QRect, QColor>>& Squares() const { return Marked; }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    std::vector<std::pair<QRect, QColor>> Marked;
 };

@@ -94,6 +94,8 @@ QString TfDlgHelp::Text() {
            Row(tr("Ctrl+S"), tr("Save As...: the whole board, to open again later")) +
            Row(tr("Ctrl+K"), tr("Check Board: whether the puzzle has one solution and your "
                                 "entries fit it, without telling the solution")) +
+           Row(tr("Ctrl+H"), tr("Next Step: the steps to the next placement, in plain words, in a "
+                                "window beside this one; Enter It enters it")) +
            Row(tr("F1"), tr("Help: this window")) +
            Row(tr("F6"), tr("Into the main grid and back to the number box")) +
            Row(tr("Menu"), tr("Change This Entry: the entry takes the number box's digit in its "

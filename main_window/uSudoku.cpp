@@ -312,6 +312,11 @@ void TfSudoku::CreateCommands() {
          tr("Bring Back C&leared Board"),
          {},
          &TfSudoku::BringBackClick},
+        {Command::NextStep,
+         "actionNextStep",
+         tr("&Next Step"),
+         {QKeySequence(Qt::CTRL | Qt::Key_H)},
+         &TfSudoku::NextStepClick},
     };
     for (const Spec& S : Specs) {
         auto* A = new QAction(S.Text, this);
@@ -340,6 +345,7 @@ void TfSudoku::CreateCommands() {
         Menu->addAction(Action(C));
     Menu->addSeparator();
     Menu->addAction(Action(Command::Check));
+    Menu->addAction(Action(Command::NextStep));
     Menu->addSeparator();
     Menu->addAction(Action(Command::Help));
     DrawActions();
@@ -998,6 +1004,7 @@ void TfSudoku::DrawActions() {
 
 void TfSudoku::Changed() {
     DrawActions();
+    FollowSteps();
     if (!KeptBoard || !KeptBoard->Unkept().isEmpty())
         return; // said once at the start
     const QString Error = KeptBoard->Keep(Engine);

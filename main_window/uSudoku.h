@@ -19,6 +19,8 @@ class QDialog;
 class QMenu;
 class TFocusFrame;
 class TfDlgHelp;
+class TfNextStep;
+class TOutlines;
 class QLabel;
 class QPushButton;
 class TCustomLabel;
@@ -63,6 +65,7 @@ public:
     void HelpClick();
     void ChangeEntryClick();
     void BringBackClick();
+    void NextStepClick();
 
     // What Check says of the board, and the first entry that does not fit (0 for none). It
     // never tells a digit of the solution, except the one given that, changed, mends a puzzle
@@ -72,6 +75,7 @@ public:
         int Wrong = 0;
         int SlipEntry = 0;
         int SlipDigit = 0;
+        bool Solvable = false; // one solution, and every entry fits it
     };
     CheckResult Check() const;
 
@@ -112,7 +116,8 @@ public:
         Help,
         GridFocus,
         ChangeEntry,
-        BringBack
+        BringBack,
+        NextStep
     };
     QAction* Action(Command C) const { return Actions[static_cast<std::size_t>(C)]; }
     QMenu* GridMenu() const { return Menu; }
@@ -181,8 +186,13 @@ private:
     std::optional<Tip> PendingTip;
     QString LastFolder; // the open and save dialogs', this run
 
-    std::array<QAction*, 13> Actions{};
-    TfDlgHelp* Help = nullptr; // made at its first showing
+    std::array<QAction*, 14> Actions{};
+    TfDlgHelp* Help = nullptr;                // made at its first showing
+    TfNextStep* NextStep = nullptr;           // the same
+    std::array<TOutlines*, 2> StepOutlines{}; // over the main and the plan grid
+    void FollowSteps();
+    void OutlineStep(const std::vector<int>& Cause, const std::vector<int>& Result);
+    void UndoTo(int Entry);
     QMenu* Menu = nullptr;
     std::optional<board::Square> MenuSquare; // the square right-clicked while the menu is open
     int FramedIndex = 0;                     // table order

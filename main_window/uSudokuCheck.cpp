@@ -3,7 +3,11 @@
 // entry that does not fit, and the given that, changed, gives the puzzle one solution.
 #include "uSudoku.h"
 
+#include "CustomLabel.h"
 #include "ErrorHandler.h"
+#include "FocusFrame.h"
+#include "NextStep.h"
+#include "Panel.h"
 #include "PuzzleText.h"
 #include "Solver.h"
 #include "SpinEdit.h"
@@ -49,12 +53,13 @@ TfSudoku::CheckResult TfSudoku::Check() const {
                     K};
     }
     if (Engine.EntryCount() == board::SquareCount)
-        return {tr("Solved: every square fits.")};
+        return {tr("Solved: every square fits."), 0, 0, 0, true};
     const int Later = Engine.EntryCount() - Givens;
     const int ToGo = board::SquareCount - Engine.EntryCount();
     return {tr("All %n entries fit this puzzle;", "the number of entries after the printed puzzle",
                Later) +
-            QLatin1Char(' ') + tr("%n squares to go.", "the number of empty squares", ToGo)};
+                QLatin1Char(' ') + tr("%n squares to go.", "the number of empty squares", ToGo),
+            0, 0, 0, true};
 }
 
 void TfSudoku::CheckClick() {
@@ -87,15 +92,69 @@ void TfSudoku::CheckClick() {
         NumberBoxReady();
         return;
     }
-    if (Clicked != UndoToIt)
-        return;
-    // As many presses of Undo as there are entries from the wrong one on.
-    for (int Presses = Engine.EntryCount() - Result.Wrong + 1; Presses > 0; --Presses)
+    if (Clicked == UndoToIt)
+        UndoTo(Result.Wrong);
+}
+
+// As many presses of Undo as there are entries from Entry on.
+void TfSudoku::UndoTo(int Entry) {
+    for (int Presses = Engine.EntryCount() - Entry + 1; Presses > 0; --Presses)
         if (Engine.Undo() == board::Board::UndoOutcome::Emptied)
             SetUpScreenWith(board::Board(Engine));
     DrawBoard();
     Changed();
     NumberBoxReady();
+}
+
+void TfSudoku::NextStepClick() {
+    if (!NextStep) {
+        NextStep = new TfNextStep(this);
+        connect(NextStep, &TfNextStep::EnterIt, this, [this](board::Square Where, int Digit) {
+            // Exactly as setting the number box and clicking the square.
+            SpinEdit1->SetText(QString::number(Digit));
+            lMainClick(MainLabels[static_cast<std::size_t>(board::Index(Where))]);
+        });
+        connect(NextStep, &TfNextStep::UndoToIt, this, &TfSudoku::UndoTo);
+        connect(NextStep, &TfNextStep::Pointed, this, &TfSudoku::OutlineStep);
+    }
+    const CheckResult Result = Check();
+    NextStep->Follow(Engine, Result.Solvable, Result.Text, Result.Wrong);
+    NextStep->ShowBeside();
+}
+
+// The window follows the board while it is open.
+void TfSudoku::FollowSteps() {
+    if (!NextStep || !NextStep->isVisible())
+        return;
+    const CheckResult Result = Check();
+    NextStep->Follow(Engine, Result.Solvable, Result.Text, Result.Wrong);
+}
+
+// Cause and result told apart by two colours that read without red/green distinction.
+void TfSudoku::OutlineStep(const std::vector<int>& Cause, const std::vector<int>& Result) {
+    const QColor CauseColour(0, 114, 178);  // blue
+    const QColor ResultColour(230, 159, 0); // orange
+    for (std::size_t Grid = 0; Grid < 2; ++Grid) {
+        if (!StepOutlines[Grid]) {
+            StepOutlines[Grid] = new TOutlines(Grid == 0 ? static_cast<QWidget*>(Panel1) : Panel2);
+            StepOutlines[Grid]->setObjectName(Grid == 0 ? QStringLiteral("MainOutlines")
+                                                        : QStringLiteral("PlanOutlines"));
+        }
+        const auto& Labels = Grid == 0 ? MainLabels : PlanLabels;
+        std::vector<std::pair<QRect, QColor>> Squares;
+        auto Add = [&](const std::vector<int>& Cells, const QColor& Colour) {
+            for (const int Cell : Cells)
+                Squares.push_back({Labels[static_cast<std::size_t>(board::Index(
+                                              board::SquareAt(Cell / 9 + 1, Cell % 9 + 1)))]
+                                       ->geometry(),
+                                   Colour});
+        };
+        Add(Cause, CauseColour);
+        Add(Result, ResultColour);
+        StepOutlines[Grid]->SetSquares(std::move(Squares));
+        StepOutlines[Grid]->setVisible(!Cause.empty() || !Result.empty());
+        StepOutlines[Grid]->raise();
+    }
 }
 
 void TfSudoku::ChangeEntryClick() {

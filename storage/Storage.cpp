@@ -559,8 +559,8 @@ KeptBoard KeptBoard::Cleared() const {
 
 } // namespace storage
 
-QString Translated(const board::Message& M) {
-    const QString Template = QCoreApplication::translate("board", M.Template.c_str());
+QString Translated(const board::Message& M, const char* Context) {
+    const QString Template = QCoreApplication::translate(Context, M.Template.c_str());
     QString Out;
     for (qsizetype I = 0; I < Template.size(); ++I) {
         const int N = I + 1 < Template.size() ? Template[I + 1].digitValue() : -1;

@@ -3,6 +3,8 @@
 // clipboard and files: paste and copy, open and save, Undo and Redo by key, taking back any
 // entry, Check, the keyboard grid, tooltips and what a screen reader reads.
 #include "BoardText.h"
+#include "FocusFrame.h"
+#include "NextStep.h"
 #include "PuzzleText.h"
 #include "SaveFormat.h"
 #include "Storage.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -137,6 +140,8 @@ private slots:
     void check();
     void undoToItEqualsUndoClicks();
     void checkFromTheMenu();
+    void nextStepWindow();
+    void nextStepOnABoardThatCannotBeSolved();
     void tooltipsAndScreenReader();
     void keyboardOnlyEqualsMouse();
     void keyboardGridKeys();
@@ -518,12 +523,12 @@ void TestCommands::menuEntriesAndKeys() {
             Letters << QKeySequence::mnemonic(A->text());
         }
     }
-    QCOMPARE(
-        Entries,
-        (QStringList{"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "Bring Back Cleared Board ", "-",
-                     "Take Back This Entry Del", "Change This Entry ", "-", "Copy Puzzle Ctrl+C",
-                     "Copy Board Ctrl+Shift+C", "Paste Puzzle Ctrl+V", "-", "Open... Ctrl+O",
-                     "Save As... Ctrl+S", "-", "Check Board Ctrl+K", "-", "Help F1"}));
+    QCOMPARE(Entries,
+             (QStringList{"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "Bring Back Cleared Board ", "-",
+                          "Take Back This Entry Del", "Change This Entry ", "-",
+                          "Copy Puzzle Ctrl+C", "Copy Board Ctrl+Shift+C", "Paste Puzzle Ctrl+V",
+                          "-", "Open... Ctrl+O", "Save As... Ctrl+S", "-", "Check Board Ctrl+K",
+                          "Next Step Ctrl+H", "-", "Help F1"}));
     QCOMPARE(ActionOf(*P, TfSudoku::Command::Redo)->shortcuts().value(1),
              QKeySequence(Qt::CTRL | Qt::Key_Y));
 }
@@ -627,6 +632,67 @@ void TestCommands::checkFromTheMenu() {
     QVERIFY(Found);
     QCOMPARE(Boxes.size(), 1);
     QCOMPARE(Boxes[0].Text, QStringLiteral("All 0 entries fit this puzzle; 51 squares to go."));
+}
+
+// Ctrl+H: the steps to the next placement, numbered, the rating of the way ahead, outlines on
+// both grids; Enter It is the click it stands for, and the window follows the board.
+void TestCommands::nextStepWindow() {
+    EnterBoard(*P, Entered(Sample, true));
+    Press(Qt::Key_H, Qt::ControlModifier);
+    auto* Window = P->fSudoku.findChild<TfNextStep*>();
+    QVERIFY(Window && Window->isVisible());
+    QCOMPARE(Window->windowTitle(), QStringLiteral("Next Step"));
+    QCOMPARE(Window->findChild<QLabel*>("lAhead")->text(),
+             QStringLiteral("Hardest step ahead: Naked single."));
+    auto* List = Window->findChild<QListWidget*>("StepList");
+    QCOMPARE(List->count(), 1);
+    QCOMPARE(List->item(0)->text(),
+             QStringLiteral("1. Naked single: row 5, column 5 can only hold 5."));
+    // The step pointed at is outlined on both grids, cause and result.
+    const auto* Outlines = P->fSudoku.findChild<TOutlines*>("PlanOutlines");
+    QVERIFY(Outlines && Outlines->isVisible());
+    QCOMPARE(Outlines->Squares().size(), std::size_t{2});
+    QCOMPARE(Outlines->Squares()[0].first, P->Plan(SquareAt(5, 5))->geometry());
+    QVERIFY(P->fSudoku.findChild<TOutlines*>("MainOutlines")->isVisible());
+
+    // Enter It, by the keyboard alone: Return in the list presses it.
+    Program ByClick;
+    QVERIFY(QTest::qWaitForWindowActive(&ByClick.fSudoku));
+    EnterBoard(ByClick, Entered(Sample, true));
+    EnterDigit(ByClick, SquareAt(5, 5), 5);
+    Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Window));
+    List->setFocus();
+    QTest::keyClick(List, Qt::Key_Return);
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), ByClick.fSudoku.Sudoku()).empty());
+    QVERIFY(LabelsDiffer(*P).isEmpty());
+    QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 31);
+    // The window follows the board: the next step is another one.
+    QVERIFY(!List->item(List->count() - 1)->text().contains("row 5, column 5"));
+    QTest::keyClick(List, Qt::Key_Escape);
+    QVERIFY(!Window->isVisible());
+    QVERIFY(!Outlines->isVisible());
+}
+
+// On a board that cannot lead to a solution the window says what Check says; Undo to It does
+// what Check's does.
+void TestCommands::nextStepOnABoardThatCannotBeSolved() {
+    const board::Board Made = Entered(Sample, true, "..2..8.1"); // the 2 does not fit
+    EnterBoard(*P, Made);
+    Press(Qt::Key_H, Qt::ControlModifier);
+    auto* Window = P->fSudoku.findChild<TfNextStep*>();
+    QVERIFY(Window && Window->isVisible());
+    QCOMPARE(Window->findChild<QLabel*>("lAhead")->text(),
+             QStringLiteral("Row 1, column 3 holds 2, which does not fit this puzzle."));
+    QCOMPARE(Window->findChild<QListWidget*>("StepList")->count(), 0);
+    auto* Undo = Window->findChild<QPushButton*>("bbUndoToIt");
+    QVERIFY(Undo->isVisible() && !Window->findChild<QPushButton*>("bbEnterIt")->isVisible());
+    QTest::mouseClick(Undo, Qt::LeftButton);
+    QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 30);
+    QVERIFY(LabelsDiffer(*P).isEmpty());
+    QCOMPARE(Window->findChild<QLabel*>("lAhead")->text(),
+             QStringLiteral("Hardest step ahead: Naked single."));
+    Window->close();
 }
 
 // The why of every red square as its tooltip and accessible description; names for every square.

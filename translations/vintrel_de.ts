@@ -200,6 +200,45 @@ Hoffentlich ist es Ihnen nützlich
         <source>&lt;p&gt;A digit entered moves the frame on to the next square, a dot or 0 moves on without entering, and the arrow keys go on round the ends of a row: a printed puzzle goes in with F6, one key a square and Alt+S. A digit on a filled square changes that entry. A digit that cannot go in says why beside the square.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Eine eingetragene Ziffer rückt den Rahmen auf das nächste Feld, ein Punkt oder 0 rückt weiter, ohne einzutragen, und die Pfeiltasten gehen über die Zeilenenden hinweg: ein gedrucktes Rätsel geht mit F6, einer Taste je Feld und Alt+F hinein. Eine Ziffer auf einem belegten Feld ändert dessen Eintrag. Eine Ziffer, die nicht stehen kann, sagt neben dem Feld, warum.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Strg+H</translation>
+    </message>
+    <message>
+        <source>Next Step: the steps to the next placement, in plain words, in a window beside this one; Enter It enters it</source>
+        <translation>Nächster Schritt: die Schritte bis zum nächsten Setzen in klaren Worten, in einem Fenster neben diesem; Eintragen setzt es</translation>
+    </message>
+</context>
+<context>
+    <name>TfNextStep</name>
+    <message>
+        <source>Next Step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>Steps to the next placement</source>
+        <translation>Schritte bis zum nächsten Setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Enter It</source>
+        <translation>&amp;Eintragen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo to It</source>
+        <translation>&amp;Bis dahin zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Solved: every square fits.</source>
+        <translation>Gelöst: Jedes Feld passt.</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: %1.</source>
+        <translation>Schwierigster Schritt bis zum Ende: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>
@@ -444,6 +483,10 @@ gedruckte Sudoku eingetragen haben</translation>
     <message>
         <source>Only files on this computer can be opened.</source>
         <translation>Nur Dateien auf diesem Computer können geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Next Step</source>
+        <translation>Nächs&amp;ter Schritt</translation>
     </message>
 </context>
 <context>

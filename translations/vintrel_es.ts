@@ -200,6 +200,45 @@ Escríbame con cualquier comentario</translation>
         <source>&lt;p&gt;A digit entered moves the frame on to the next square, a dot or 0 moves on without entering, and the arrow keys go on round the ends of a row: a printed puzzle goes in with F6, one key a square and Alt+S. A digit on a filled square changes that entry. A digit that cannot go in says why beside the square.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Un número introducido lleva el marco a la siguiente casilla, un punto o 0 avanza sin introducir, y las flechas pasan los extremos de la fila: un sudoku impreso entra con F6, una tecla por casilla y Alt+F. Un número sobre una casilla ocupada cambia esa entrada. Un número que no puede ir dice por qué junto a la casilla.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Next Step: the steps to the next placement, in plain words, in a window beside this one; Enter It enters it</source>
+        <translation>Siguiente paso: los pasos hasta la siguiente colocación, en palabras sencillas, en una ventana junto a esta; Introducirla la hace</translation>
+    </message>
+</context>
+<context>
+    <name>TfNextStep</name>
+    <message>
+        <source>Next Step</source>
+        <translation>Siguiente paso</translation>
+    </message>
+    <message>
+        <source>Steps to the next placement</source>
+        <translation>Pasos hasta la siguiente colocación</translation>
+    </message>
+    <message>
+        <source>&amp;Enter It</source>
+        <translation>&amp;Introducirla</translation>
+    </message>
+    <message>
+        <source>&amp;Undo to It</source>
+        <translation>&amp;Deshacer hasta ahí</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Solved: every square fits.</source>
+        <translation>Resuelto: todas las casillas encajan.</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: %1.</source>
+        <translation>Paso más difícil de lo que queda: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>
@@ -444,6 +483,10 @@ introducido el Sudoku impreso</translation>
     <message>
         <source>Only files on this computer can be opened.</source>
         <translation>Solo se pueden abrir archivos de este equipo.</translation>
+    </message>
+    <message>
+        <source>&amp;Next Step</source>
+        <translation>&amp;Siguiente paso</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,45 @@ N&apos;hésitez pas à m&apos;écrire vos remarques</translation>
         <source>&lt;p&gt;A digit entered moves the frame on to the next square, a dot or 0 moves on without entering, and the arrow keys go on round the ends of a row: a printed puzzle goes in with F6, one key a square and Alt+S. A digit on a filled square changes that entry. A digit that cannot go in says why beside the square.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Un chiffre saisi avance le cadre à la case suivante, un point ou 0 avance sans saisir, et les flèches passent les bouts de ligne : une grille imprimée entre avec F6, une touche par case et Alt+V. Un chiffre sur une case remplie modifie cette saisie. Un chiffre qui ne peut pas y aller dit pourquoi à côté de la case.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Next Step: the steps to the next placement, in plain words, in a window beside this one; Enter It enters it</source>
+        <translation>Étape suivante : les étapes jusqu’au prochain placement, en mots simples, dans une fenêtre à côté de celle-ci ; Entrer le place</translation>
+    </message>
+</context>
+<context>
+    <name>TfNextStep</name>
+    <message>
+        <source>Next Step</source>
+        <translation>Étape suivante</translation>
+    </message>
+    <message>
+        <source>Steps to the next placement</source>
+        <translation>Étapes jusqu’au prochain placement</translation>
+    </message>
+    <message>
+        <source>&amp;Enter It</source>
+        <translation>&amp;Entrer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo to It</source>
+        <translation>&amp;Annuler jusque-là</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Solved: every square fits.</source>
+        <translation>Résolu : chaque case convient.</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: %1.</source>
+        <translation>Étape la plus difficile à venir : %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>
@@ -444,6 +483,10 @@ saisi le Sudoku imprimé</translation>
     <message>
         <source>Only files on this computer can be opened.</source>
         <translation>Seuls les fichiers de cet ordinateur peuvent être ouverts.</translation>
+    </message>
+    <message>
+        <source>&amp;Next Step</source>
+        <translation>É&amp;tape suivante</translation>
     </message>
 </context>
 <context>

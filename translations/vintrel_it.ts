@@ -200,6 +200,45 @@ Scrivetemi per qualsiasi commento</translation>
         <source>&lt;p&gt;A digit entered moves the frame on to the next square, a dot or 0 moves on without entering, and the arrow keys go on round the ends of a row: a printed puzzle goes in with F6, one key a square and Alt+S. A digit on a filled square changes that entry. A digit that cannot go in says why beside the square.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Una cifra inserita sposta la cornice alla casella successiva, un punto o 0 va avanti senza inserire, e i tasti freccia passano le estremità della riga: un Sudoku stampato entra con F6, un tasto per casella e Alt+F. Una cifra su una casella occupata modifica quell&apos;inserimento. Una cifra che non può andare dice perché accanto alla casella.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Next Step: the steps to the next placement, in plain words, in a window beside this one; Enter It enters it</source>
+        <translation>Passo successivo: i passi fino al prossimo inserimento, in parole semplici, in una finestra accanto a questa; Inseriscilo lo esegue</translation>
+    </message>
+</context>
+<context>
+    <name>TfNextStep</name>
+    <message>
+        <source>Next Step</source>
+        <translation>Passo successivo</translation>
+    </message>
+    <message>
+        <source>Steps to the next placement</source>
+        <translation>Passi fino al prossimo inserimento</translation>
+    </message>
+    <message>
+        <source>&amp;Enter It</source>
+        <translation>&amp;Inseriscilo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo to It</source>
+        <translation>&amp;Annulla fino a lì</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Solved: every square fits.</source>
+        <translation>Risolto: ogni casella va bene.</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: %1.</source>
+        <translation>Passo più difficile da qui alla fine: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>
@@ -444,6 +483,10 @@ inserito il Sudoku stampato</translation>
     <message>
         <source>Only files on this computer can be opened.</source>
         <translation>Si possono aprire solo file di questo computer.</translation>
+    </message>
+    <message>
+        <source>&amp;Next Step</source>
+        <translation>Passo succ&amp;essivo</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,45 @@ Stuur me gerust uw opmerkingen</translation>
         <source>&lt;p&gt;A digit entered moves the frame on to the next square, a dot or 0 moves on without entering, and the arrow keys go on round the ends of a row: a printed puzzle goes in with F6, one key a square and Alt+S. A digit on a filled square changes that entry. A digit that cannot go in says why beside the square.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Een ingevuld cijfer zet de lijst op het volgende vakje, een punt of 0 gaat verder zonder in te vullen, en de pijltjestoetsen gaan over de rijeinden heen: een gedrukte puzzel gaat erin met F6, één toets per vakje en Alt+V. Een cijfer op een gevuld vakje wijzigt dat cijfer. Een cijfer dat er niet kan staan zegt naast het vakje waarom.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Next Step: the steps to the next placement, in plain words, in a window beside this one; Enter It enters it</source>
+        <translation>Volgende stap: de stappen tot de volgende plaatsing, in gewone woorden, in een venster naast dit; Invullen plaatst het</translation>
+    </message>
+</context>
+<context>
+    <name>TfNextStep</name>
+    <message>
+        <source>Next Step</source>
+        <translation>Volgende stap</translation>
+    </message>
+    <message>
+        <source>Steps to the next placement</source>
+        <translation>Stappen tot de volgende plaatsing</translation>
+    </message>
+    <message>
+        <source>&amp;Enter It</source>
+        <translation>&amp;Invullen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo to It</source>
+        <translation>Terug tot &amp;daar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Solved: every square fits.</source>
+        <translation>Opgelost: elk vakje klopt.</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: %1.</source>
+        <translation>Moeilijkste stap tot het einde: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>
@@ -444,6 +483,10 @@ Sudoku hebt ingevuld</translation>
     <message>
         <source>Only files on this computer can be opened.</source>
         <translation>Alleen bestanden op deze computer kunnen worden geopend.</translation>
+    </message>
+    <message>
+        <source>&amp;Next Step</source>
+        <translation>&amp;Volgende stap</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "NextStep.h"
+
+#include "Storage.h"
+#include "uSudokuHelp.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TfNextStep::TfNextStep(QWidget* Parent)
+    : QDialog(Parent) {
+    setObjectName(QStringLiteral("fNextStep"));
+    setWindowTitle(tr("Next Step"));
+    setModal(false);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    resize(520, 300);
+
+    Ahead = new QLabel(this);
+    Ahead->setObjectName(QStringLiteral("lAhead"));
+    Ahead->setWordWrap(true);
+    List = new QListWidget(this);
+    List->setObjectName(QStringLiteral("StepList"));
+    List->setAccessibleName(tr("Steps to the next placement"));
+    List->setWordWrap(true);
+    List->setMouseTracking(true);
+    List->setSelectionMode(QAbstractItemView::SingleSelection);
+    Enter = new QPushButton(tr("&Enter It"), this);
+    Enter->setObjectName(QStringLiteral("bbEnterIt"));
+    Undo = new QPushButton(tr("&Undo to It"), this);
+    Undo->setObjectName(QStringLiteral("bbUndoToIt"));
+    Close = new QPushButton(tr("&Close"), this);
+    Close->setObjectName(QStringLiteral("bbClose"));
+
+    auto* Buttons = new QHBoxLayout;
+    Buttons->addStretch();
+    Buttons->addWidget(Enter);
+    Buttons->addWidget(Undo);
+    Buttons->addWidget(Close);
+    auto* Layout = new QVBoxLayout(this);
+    Layout->addWidget(Ahead);
+    Layout->addWidget(List, 1);
+    Layout->addLayout(Buttons);
+
+    connect(List, &QListWidget::currentRowChanged, this, &TfNextStep::Point);
+    connect(List, &QListWidget::itemEntered, this,
+            [this](QListWidgetItem* Item) { Point(List->row(Item)); });
+    connect(Enter, &QPushButton::clicked, this, [this] {
+        if (!Steps.empty() && !Steps.back().Placements.empty()) {
+            const steps::Candidate P = Steps.back().Placements.front();
+            emit EnterIt(board::SquareAt(P.Cell / 9 + 1, P.Cell % 9 + 1), P.Digit);
+        }
+    });
+    connect(Undo, &QPushButton::clicked, this, [this] {
+        if (WrongEntry != 0)
+            emit UndoToIt(WrongEntry);
+    });
+    connect(Close, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void TfNextStep::Follow(const board::Board& Board, bool Solvable, const QString& Problem,
+                        int Wrong) {
+    Steps.clear();
+    WrongEntry = Solvable ? 0 : Wrong;
+    List->clear();
+    if (Solvable) {
+        const steps::Path Path = steps::Solve(steps::Grid::From(Board), true);
+        for (const steps::Step& S : Path.Steps) {
+            Steps.push_back(S);
+            if (!S.Placements.empty())
+                break;
+        }
+        if (Steps.empty()) {
+            Ahead->setText(tr("Solved: every square fits."));
+        } else {
+            Ahead->setText(
+                tr("Hardest step ahead: %1.")
+                    .arg(QCoreApplication::translate("steps", steps::Title(Path.Hardest))));
+            for (std::size_t I = 0; I < Steps.size(); ++I)
+                List->addItem(QStringLiteral("%1. %2").arg(I + 1).arg(
+                    Translated(Steps[I].Sentence, "steps")));
+        }
+    } else {
+        Ahead->setText(Problem);
+    }
+    Enter->setVisible(WrongEntry == 0);
+    Enter->setEnabled(!Steps.empty());
+    Enter->setDefault(WrongEntry == 0 && !Steps.empty());
+    Undo->setVisible(WrongEntry != 0);
+    Undo->setDefault(WrongEntry != 0);
+    if (!Steps.empty())
+        List->setCurrentRow(static_cast<int>(Steps.size()) - 1);
+    else
+        Point(-1);
+}
+
+void TfNextStep::ShowBeside() {
+    if (!Placed && parentWidget() != nullptr) {
+        Placed = true;
+        const QWidget* Main = parentWidget()->window();
+        if (const QScreen* Screen = Main->screen())
+            move(TfDlgHelp::BesidePosition(Main->frameGeometry(), frameGeometry().size(),
+                                           Screen->availableGeometry()));
+    }
+    show();
+    raise();
+    activateWindow();
+    List->setFocus();
+}
+
+void TfNextStep::Point(int Row) {
+    if (Row < 0 || Row >= static_cast<int>(Steps.size())) {
+        emit Pointed({}, {});
+        return;
+    }
+    const steps::Step& S = Steps[static_cast<std::size_t>(Row)];
+    std::vector<int> Result;
+    for (const steps::Candidate& C : S.Placements)
+        Result.push_back(C.Cell);
+    for (const steps::Candidate& C : S.Eliminations)
+        Result.push_back(C.Cell);
+    emit Pointed(S.Cause, Result);
+}
+
+void TfNextStep::hideEvent(QHideEvent* Event) {
+    emit Pointed({}, {});
+    QDialog::hideEvent(Event);
+}

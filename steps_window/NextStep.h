@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Next Step window: the steps from the board as it stands to the next placement, each in its
+// sentence, and how hard the way ahead is. Modeless; it follows the board it is given and never
+// tells more than the next placement.
+#pragma once
+
+#include "Board.h"
+#include "Steps.h"
+
+#include <QDialog>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+class TfNextStep : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfNextStep(QWidget* Parent = nullptr);
+
+    // What the window shows for a board: the steps when the board leads to one solution;
+    // otherwise Problem, with "Undo to It" when Wrong names the entry that does not fit.
+    void Follow(const board::Board& Board, bool Solvable, const QString& Problem, int Wrong);
+    // Shows the window, or brings it to the front; the first time beside its parent window.
+    void ShowBeside();
+
+    // The steps listed, the placement last.
+    const std::vector<steps::Step>& Listed() const { return Steps; }
+
+signals:
+    // Enter It: the placement, for the main window to enter as a click would.
+    void EnterIt(board::Square Where, int Digit);
+    // Undo to It: the entry that does not fit.
+    void UndoToIt(int Entry);
+    // The squares of the step pointed at, in reading order: what causes it and what it yields.
+    // Both empty when none is pointed at.
+    void Pointed(const std::vector<int>& Cause, const std::vector<int>& Result);
+
+protected:
+    void hideEvent(QHideEvent* Event) override;
+
+private:
+    void Point(int Row);
+
+    QLabel* Ahead = nullptr;
+    QListWidget* List = nullptr;
+    QPushButton* Enter = nullptr;
+    QPushButton* Undo = nullptr;
+    QPushButton* Close = nullptr;
+    std::vector<steps::Step> Steps;
+    int WrongEntry = 0;
+    bool Placed = false;
+};
