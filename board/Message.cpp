@@ -9,7 +9,9 @@ std::string Message::Text() const {
         const char Next = I + 1 < Template.size() ? Template[I + 1] : '\0';
         if (Template[I] == '%' && Next >= '1' && Next <= '9' &&
             static_cast<std::size_t>(Next - '1') < Args.size()) {
-            Out += Args[static_cast<std::size_t>(Next - '1')];
+            const auto Index = static_cast<std::size_t>(Next - '1');
+            const Message* Inner = Part(Index);
+            Out += Inner ? Inner->Text() : Args[Index];
             ++I;
         } else {
             Out += Template[I];

@@ -17,17 +17,34 @@ namespace board {
 struct Message {
     std::string Template; // empty: no message
     std::vector<std::string> Args;
+    // A value may itself be a sentence to translate ("row 3", "4 and 6"): Parts[I], when there
+    // and not empty, stands for %I+1 in place of Args[I].
+    std::vector<Message> Parts;
 
     Message() = default;
     template <class... Values>
     explicit Message(const char* Text, Values&&... Fill)
-        : Template(Text)
-        , Args{std::string(std::forward<Values>(Fill))...} {}
+        : Template(Text) {
+        (Add(std::forward<Values>(Fill)), ...);
+    }
 
     bool Empty() const { return Template.empty(); }
     // The English sentence: each %N replaced by its value.
     std::string Text() const;
+    // The part that stands for value I, or nullptr when that value is plain text.
+    const Message* Part(std::size_t I) const {
+        return I < Parts.size() && !Parts[I].Empty() ? &Parts[I] : nullptr;
+    }
     friend bool operator==(const Message&, const Message&) = default;
+
+private:
+    void Add(std::string Value) { Args.push_back(std::move(Value)); }
+    void Add(const char* Value) { Args.emplace_back(Value); }
+    void Add(Message Value) {
+        Parts.resize(Args.size());
+        Args.emplace_back();
+        Parts.push_back(std::move(Value));
+    }
 };
 
 } // namespace board

@@ -82,40 +82,49 @@ std::string Num(int N) {
     return std::to_string(N);
 }
 
+using board::Message;
+
+// A value that needs no translation, as a part.
+Message Plain(std::string Text) {
+    return Message("%1", std::move(Text));
+}
+
 // "row 3", "column 4", "block 5"
-std::string UnitName(int U) {
-    return (U < 9 ? "row " : U < 18 ? "column " : "block ") + Num(U % 9 + 1);
+Message UnitName(int U) {
+    const std::string N = Num(U % 9 + 1);
+    return U < 9    ? Message(VINTREL_TEXT("steps", "row %1"), N)
+           : U < 18 ? Message(VINTREL_TEXT("steps", "column %1"), N)
+                    : Message(VINTREL_TEXT("steps", "block %1"), N);
 }
 
 // "4", "4 and 6", "1, 4 and 6"
-std::string Listed(const std::vector<std::string>& Items) {
-    std::string Out;
-    for (std::size_t I = 0; I < Items.size(); ++I) {
-        if (I > 0)
-            Out += I + 1 == Items.size() ? " and " : ", ";
-        Out += Items[I];
-    }
-    return Out;
+Message Listed(const std::vector<Message>& Items, std::size_t From = 0) {
+    if (Items.size() - From == 1)
+        return Items[From];
+    if (Items.size() - From == 2)
+        return Message(VINTREL_TEXT("steps", "%1 and %2"), Items[From], Items[From + 1]);
+    return Message(VINTREL_TEXT("steps", "%1, %2"), Items[From], Listed(Items, From + 1));
 }
-std::string DigitList(Mask M) {
-    std::vector<std::string> Items;
+Message DigitList(Mask M) {
+    std::vector<Message> Items;
     for (const int D : Digits(M))
-        Items.push_back(Num(D));
+        Items.push_back(Plain(Num(D)));
     return Listed(Items);
 }
-std::string NumberList(const std::vector<int>& Numbers) {
-    std::vector<std::string> Items;
+Message NumberList(const std::vector<int>& Numbers) {
+    std::vector<Message> Items;
     for (const int N : Numbers)
-        Items.push_back(Num(N + 1));
+        Items.push_back(Plain(Num(N + 1)));
     return Listed(Items);
 }
 
-std::string CellName(int Cell) {
-    return "row " + Num(RowOf(Cell) + 1) + ", column " + Num(ColumnOf(Cell) + 1);
+Message CellName(int Cell) {
+    return Message(VINTREL_TEXT("steps", "row %1, column %2"), Num(RowOf(Cell) + 1),
+                   Num(ColumnOf(Cell) + 1));
 }
 
 // "row 2, columns 3 and 8", "column 4, rows 1 and 5", else each square named.
-std::string CellList(std::vector<int> Cells) {
+Message CellList(std::vector<int> Cells) {
     std::sort(Cells.begin(), Cells.end());
     Cells.erase(std::unique(Cells.begin(), Cells.end()), Cells.end());
     if (Cells.size() == 1)
@@ -128,16 +137,18 @@ std::string CellList(std::vector<int> Cells) {
     if (OneRow) {
         for (const int C : Cells)
             Numbers.push_back(ColumnOf(C));
-        return "row " + Num(RowOf(Cells[0]) + 1) + ", columns " + NumberList(Numbers);
+        return Message(VINTREL_TEXT("steps", "row %1, columns %2"), Num(RowOf(Cells[0]) + 1),
+                       NumberList(Numbers));
     }
     if (OneColumn) {
         for (const int C : Cells)
             Numbers.push_back(RowOf(C));
-        return "column " + Num(ColumnOf(Cells[0]) + 1) + ", rows " + NumberList(Numbers);
+        return Message(VINTREL_TEXT("steps", "column %1, rows %2"), Num(ColumnOf(Cells[0]) + 1),
+                       NumberList(Numbers));
     }
-    std::string Out;
-    for (std::size_t I = 0; I < Cells.size(); ++I)
-        Out += (I == 0 ? "" : "; ") + CellName(Cells[I]);
+    Message Out = CellName(Cells.back());
+    for (std::size_t I = Cells.size() - 1; I-- > 0;)
+        Out = Message(VINTREL_TEXT("steps", "%1; %2"), CellName(Cells[I]), Out);
     return Out;
 }
 
@@ -406,23 +417,30 @@ std::optional<Step> Fish(const Grid& G, int Size) {
                 }
                 if (Out.empty())
                     return false;
-                static const char* const Templates[] = {
+                static const char* const ByRows[] = {
                     "", "",
-                    VINTREL_TEXT("steps", "X-Wing: in %1 %2, %3 can only go in %4 %5, so %3 "
-                                          "cannot go elsewhere in those %4 (%6)."),
-                    VINTREL_TEXT("steps", "Swordfish: in %1 %2, %3 can only go in %4 %5, so %3 "
-                                          "cannot go elsewhere in those %4 (%6)."),
-                    VINTREL_TEXT("steps", "Jellyfish: in %1 %2, %3 can only go in %4 %5, so %3 "
-                                          "cannot go elsewhere in those %4 (%6).")};
+                    VINTREL_TEXT("steps", "X-Wing: in rows %1, %2 can only go in columns %3, so %2 "
+                                          "cannot go elsewhere in those columns (%4)."),
+                    VINTREL_TEXT("steps", "Swordfish: in rows %1, %2 can only go in columns %3, so "
+                                          "%2 cannot go elsewhere in those columns (%4)."),
+                    VINTREL_TEXT("steps", "Jellyfish: in rows %1, %2 can only go in columns %3, so "
+                                          "%2 cannot go elsewhere in those columns (%4).")};
+                static const char* const ByColumns[] = {
+                    "", "",
+                    VINTREL_TEXT("steps", "X-Wing: in columns %1, %2 can only go in rows %3, so %2 "
+                                          "cannot go elsewhere in those rows (%4)."),
+                    VINTREL_TEXT("steps", "Swordfish: in columns %1, %2 can only go in rows %3, so "
+                                          "%2 cannot go elsewhere in those rows (%4)."),
+                    VINTREL_TEXT("steps", "Jellyfish: in columns %1, %2 can only go in rows %3, so "
+                                          "%2 cannot go elsewhere in those rows (%4).")};
                 Found = Step{Size == 2   ? Technique::XWing
                              : Size == 3 ? Technique::Swordfish
                                          : Technique::Jellyfish,
                              Cells,
                              {},
                              Out,
-                             board::Message(Templates[Size], ByRow ? "rows" : "columns",
-                                            NumberList(Base), Num(D), ByRow ? "columns" : "rows",
-                                            NumberList(Covers), CellList(CellsOf(Out)))};
+                             board::Message((ByRow ? ByRows : ByColumns)[Size], NumberList(Base),
+                                            Num(D), NumberList(Covers), CellList(CellsOf(Out)))};
                 return true;
             });
         }
@@ -637,14 +655,14 @@ std::optional<Step> SimpleColouring(const Grid& G) {
     return std::nullopt;
 }
 
-// A chain as "row 1, column 2 = row 1, column 5 - ...": '=' a strong link, '-' a weak one.
-std::string ChainText(const std::vector<int>& Cells, const std::string& Link = "") {
-    std::string Out;
-    for (std::size_t I = 0; I < Cells.size(); ++I) {
-        if (I > 0)
-            Out += Link.empty() ? (I % 2 == 1 ? " = " : " - ") : Link;
-        Out += CellName(Cells[I]);
-    }
+// A chain as "row 1, column 2 = row 1, column 5 - ...": '=' a strong link, '-' a weak one;
+// Weak alone: every link weak.
+Message ChainText(const std::vector<int>& Cells, bool Weak = false) {
+    Message Out = CellName(Cells.back());
+    for (std::size_t I = Cells.size() - 1; I-- > 0;)
+        Out = !Weak && I % 2 == 0
+                  ? Message(VINTREL_TEXT("steps", "%1 = %2"), CellName(Cells[I]), Out)
+                  : Message(VINTREL_TEXT("steps", "%1 - %2"), CellName(Cells[I]), Out);
     return Out;
 }
 
@@ -755,7 +773,7 @@ std::optional<Step> XYChain(const Grid& G) {
                                                              "square holds one of two digits, so "
                                                              "%2 goes in %3 or in %4 and no square "
                                                              "that sees both can hold it (%5)."),
-                                       ChainText(Chain, " - "), Num(End), CellName(Start),
+                                       ChainText(Chain, true), Num(End), CellName(Start),
                                        CellName(Peer), CellList(CellsOf(Out)))};
                 }
             }
@@ -845,21 +863,22 @@ std::optional<Step> UniqueRectangle(const Grid& G) {
 // contradiction when one is reached.
 struct Trial {
     std::vector<Candidate> Placed;
-    std::string Contradiction; // empty: none
+    Message Contradiction; // empty: none
     Grid End;
 };
 
-std::string Dead(const Grid& G) {
+Message Dead(const Grid& G) {
     for (int C = 0; C < 81; ++C)
         if (G.Value[static_cast<std::size_t>(C)] == 0 && G.Cand[static_cast<std::size_t>(C)] == 0)
-            return CellName(C) + " could hold nothing";
+            return Message(VINTREL_TEXT("steps", "%1 could hold nothing"), CellName(C));
     for (int U = 0; U < 27; ++U)
         for (int D = 1; D <= 9; ++D) {
             bool Placed = false;
             for (const int C : UnitCells(U))
                 Placed = Placed || G.Value[static_cast<std::size_t>(C)] == D;
             if (!Placed && Places(G, U, D).empty())
-                return Num(D) + " would have no place in " + UnitName(U);
+                return Message(VINTREL_TEXT("steps", "%1 would have no place in %2"), Num(D),
+                               UnitName(U));
         }
     return {};
 }
@@ -919,8 +938,10 @@ Trial Try(Grid G, int Cell, int Digit, const Propagate& Next, int Limit = 81) {
     G.Place(Cell, Digit);
     for (int Round = 0; Round < 4 * Limit; ++Round) {
         const bool Sound = QuickSingles(G, Out.Placed);
-        if (std::string Why = Dead(G); !Sound || !Why.empty()) {
-            Out.Contradiction = Why.empty() ? "a unit would hold a digit twice" : std::move(Why);
+        if (Message Why = Dead(G); !Sound || !Why.Empty()) {
+            Out.Contradiction =
+                Why.Empty() ? Message(VINTREL_TEXT("steps", "a unit would hold a digit twice"))
+                            : std::move(Why);
             break;
         }
         const std::optional<Step> S = Next ? Next(G) : std::nullopt;
@@ -934,15 +955,20 @@ Trial Try(Grid G, int Cell, int Digit, const Propagate& Next, int Limit = 81) {
     return Out;
 }
 
-std::string PlacedText(const std::vector<Candidate>& Placed) {
-    std::string Out;
+Message PlacedText(const std::vector<Candidate>& Placed) {
+    if (Placed.empty())
+        return Message(VINTREL_TEXT("steps", "nothing else follows"));
     const std::size_t Shown = std::min<std::size_t>(Placed.size(), 12);
-    for (std::size_t I = 0; I < Shown; ++I)
-        Out +=
-            (I == 0 ? "" : ", ") + CellName(Placed[I].Cell) + " would hold " + Num(Placed[I].Digit);
+    Message Out;
+    for (std::size_t I = Shown; I-- > 0;) {
+        Message One(VINTREL_TEXT("steps", "%1 would hold %2"), CellName(Placed[I].Cell),
+                    Num(Placed[I].Digit));
+        Out = Out.Empty() ? One : Message(VINTREL_TEXT("steps", "%1, %2"), One, Out);
+    }
     if (Placed.size() > Shown)
-        Out += " and " + Num(static_cast<int>(Placed.size() - Shown)) + " more";
-    return Out.empty() ? "at once" : Out;
+        Out = Message(VINTREL_TEXT("steps", "%1 and %2 more"), Out,
+                      Num(static_cast<int>(Placed.size() - Shown)));
+    return Out;
 }
 
 std::optional<Step> Forcing(const Grid& G, const Propagate& Next) {
@@ -952,7 +978,7 @@ std::optional<Step> Forcing(const Grid& G, const Propagate& Next) {
     for (int C = 0; C < 81; ++C)
         for (const int D : Digits(CandOf(G, C))) {
             const Trial Tr = Try(G, C, D, Next);
-            if (Tr.Contradiction.empty() || Tr.Placed.size() >= BestLength)
+            if (Tr.Contradiction.Empty() || Tr.Placed.size() >= BestLength)
                 continue;
             BestLength = Tr.Placed.size();
             std::vector<int> Cause{C};
@@ -985,14 +1011,14 @@ std::optional<Step> Forcing(const Grid& G, const Propagate& Next) {
                     return Tr.End.Value[static_cast<std::size_t>(X)] == V;
                 }))
                 continue;
-            return Step{
-                Technique::ForcingChain,
-                {C, X},
-                {{X, V}},
-                {},
-                board::Message(VINTREL_TEXT("steps", "Forcing chain: whichever of %1 %2 holds, %3 "
-                                                     "holds %4."),
-                               DigitList(CandOf(G, C)), CellName(C), CellName(X), Num(V))};
+            return Step{Technique::ForcingChain,
+                        {C, X},
+                        {{X, V}},
+                        {},
+                        board::Message(VINTREL_TEXT("steps",
+                                                    "Forcing chain: whichever of %1 goes in %2, %3 "
+                                                    "holds %4."),
+                                       DigitList(CandOf(G, C)), CellName(C), CellName(X), Num(V))};
         }
     }
     return std::nullopt;
@@ -1033,7 +1059,7 @@ std::optional<Step> Chains(const Grid& G) {
 // the propagation inside a trial one level up. True while G stays sound.
 bool StrikingSingles(Grid& G, std::vector<Candidate>& Placed, int Depth) {
     for (bool Changed = true; Changed;) {
-        if (!QuickSingles(G, Placed) || !Dead(G).empty())
+        if (!QuickSingles(G, Placed) || !Dead(G).Empty())
             return false;
         Changed = false;
         for (int C = 0; C < 81; ++C)
@@ -1041,7 +1067,7 @@ bool StrikingSingles(Grid& G, std::vector<Candidate>& Placed, int Depth) {
                 Grid Trial = G;
                 Trial.Place(C, D);
                 std::vector<Candidate> Ignored;
-                const bool Sound = Depth <= 1 ? QuickSingles(Trial, Ignored) && Dead(Trial).empty()
+                const bool Sound = Depth <= 1 ? QuickSingles(Trial, Ignored) && Dead(Trial).Empty()
                                               : StrikingSingles(Trial, Ignored, Depth - 1);
                 if (!Sound) {
                     G.Cand[static_cast<std::size_t>(C)] &= static_cast<Mask>(~Bit(D));
@@ -1174,7 +1200,7 @@ board::Grid Grid::Values() const {
 }
 
 std::optional<Step> Next(const Grid& G, bool Unique) {
-    if (G.Solved() || !Dead(G).empty())
+    if (G.Solved() || !Dead(G).Empty())
         return std::nullopt;
     if (auto S = Basic(G))
         return S;

@@ -565,7 +565,9 @@ QString Translated(const board::Message& M, const char* Context) {
     for (qsizetype I = 0; I < Template.size(); ++I) {
         const int N = I + 1 < Template.size() ? Template[I + 1].digitValue() : -1;
         if (Template[I] == QLatin1Char('%') && N >= 1 && N <= int(M.Args.size())) {
-            Out += QString::fromStdString(M.Args[static_cast<std::size_t>(N - 1)]);
+            const auto Index = static_cast<std::size_t>(N - 1);
+            const board::Message* Inner = M.Part(Index);
+            Out += Inner ? Translated(*Inner, Context) : QString::fromStdString(M.Args[Index]);
             ++I;
         } else {
             Out += Template[I];

@@ -689,6 +689,269 @@ gedruckte Sudoku eingetragen haben</translation>
     </message>
 </context>
 <context>
+    <name>steps</name>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2</source>
+        <translation>Zeile %1, Spalten %2</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2</source>
+        <translation>Spalte %1, Zeilen %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Naked single: row %1, column %2 can only hold %3.</source>
+        <translation>Nackter Einer: Zeile %1, Spalte %2 kann nur %3 enthalten.</translation>
+    </message>
+    <message>
+        <source>Hidden single: in %1, %2 can only go in row %3, column %4.</source>
+        <translation>Versteckter Einer: In %1 kann %2 nur in Zeile %3, Spalte %4 stehen.</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in block %1, %2 can only go in %3, so %2 cannot go in %3 outside block %1 (%4).</source>
+        <translation>Gesperrte Kandidaten: In Block %1 kann %2 nur in %3 stehen, also kann %2 in %3 außerhalb von Block %1 nicht stehen (%4).</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can only go in block %3, so %2 cannot go elsewhere in block %3 (%4).</source>
+        <translation>Gesperrte Kandidaten: In %1 kann %2 nur in Block %3 stehen, also kann %2 sonst nirgends in Block %3 stehen (%4).</translation>
+    </message>
+    <message>
+        <source>Naked pair: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Nacktes Paar: %1 kann nur %2 enthalten, also kein anderes Feld von %3.</translation>
+    </message>
+    <message>
+        <source>Naked triple: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Nacktes Tripel: %1 kann nur %2 enthalten, also kein anderes Feld von %3.</translation>
+    </message>
+    <message>
+        <source>Naked quad: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Nacktes Quartett: %1 kann nur %2 enthalten, also kein anderes Feld von %3.</translation>
+    </message>
+    <message>
+        <source>Hidden pair: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Verstecktes Paar: In %1 können %2 nur in %3 stehen, also können diese Felder nichts anderes enthalten.</translation>
+    </message>
+    <message>
+        <source>Hidden triple: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Verstecktes Tripel: In %1 können %2 nur in %3 stehen, also können diese Felder nichts anderes enthalten.</translation>
+    </message>
+    <message>
+        <source>Hidden quad: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Verstecktes Quartett: In %1 können %2 nur in %3 stehen, also können diese Felder nichts anderes enthalten.</translation>
+    </message>
+    <message>
+        <source>X-Wing: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>X-Wing: In den Zeilen %1 kann %2 nur in den Spalten %3 stehen, also kann %2 nirgends sonst in diesen Spalten stehen (%4).</translation>
+    </message>
+    <message>
+        <source>Swordfish: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>Swordfish: In den Zeilen %1 kann %2 nur in den Spalten %3 stehen, also kann %2 nirgends sonst in diesen Spalten stehen (%4).</translation>
+    </message>
+    <message>
+        <source>Jellyfish: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>Jellyfish: In den Zeilen %1 kann %2 nur in den Spalten %3 stehen, also kann %2 nirgends sonst in diesen Spalten stehen (%4).</translation>
+    </message>
+    <message>
+        <source>X-Wing: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>X-Wing: In den Spalten %1 kann %2 nur in den Zeilen %3 stehen, also kann %2 nirgends sonst in diesen Zeilen stehen (%4).</translation>
+    </message>
+    <message>
+        <source>Swordfish: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>Swordfish: In den Spalten %1 kann %2 nur in den Zeilen %3 stehen, also kann %2 nirgends sonst in diesen Zeilen stehen (%4).</translation>
+    </message>
+    <message>
+        <source>Jellyfish: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>Jellyfish: In den Spalten %1 kann %2 nur in den Zeilen %3 stehen, also kann %2 nirgends sonst in diesen Zeilen stehen (%4).</translation>
+    </message>
+    <message>
+        <source>XY-Wing: %1 can only hold %2, and %3 and %4 each hold one of them or %5, so one of those two holds %5 and no square that sees both can (%6).</source>
+        <translation>XY-Wing: %1 kann nur %2 enthalten, und %3 und %4 enthalten je eine davon oder %5, also enthält eines dieser beiden %5 und kein Feld, das beide sieht, kann es (%6).</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing: %1 can only hold %2, and %3 and %4 each hold %5 or one other of them, so %5 is in one of the three and no square that sees all three can hold it (%6).</source>
+        <translation>XYZ-Wing: %1 kann nur %2 enthalten, und %3 und %4 enthalten je %5 oder eine andere davon, also steht %5 in einem der drei und kein Feld, das alle drei sieht, kann es enthalten (%6).</translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 can only hold %3, and in %4, %5 can only go where it sees one of them, so one of the two holds %6 and no square that sees both can (%7).</source>
+        <translation>W-Wing: %1 und %2 können nur %3 enthalten, und in %4 kann %5 nur dort stehen, wo es eines davon sieht, also enthält eines der beiden %6 und kein Feld, das beide sieht, kann es (%7).</translation>
+    </message>
+    <message>
+        <source>Simple colouring: %1 goes either in every square of one colour or in every square of the other (%2 | %3); two of the first share a unit, so %1 goes in the second and not in %2.</source>
+        <translation>Einfaches Färben: %1 steht entweder in jedem Feld der einen Farbe oder in jedem der anderen (%2 | %3); zwei der ersten teilen eine Einheit, also steht %1 in den zweiten und nicht in %2.</translation>
+    </message>
+    <message>
+        <source>Simple colouring: %1 goes either in every square of one colour or in every square of the other (%2 | %3), so it cannot go where it sees both (%4).</source>
+        <translation>Einfaches Färben: %1 steht entweder in jedem Feld der einen Farbe oder in jedem der anderen (%2 | %3), also nicht dort, wo es beide sieht (%4).</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>X-chain: %1 goes in %2 or in %3, as the chain %4 shows, so no square that sees both can hold it (%5).</source>
+        <translation>X-Kette: %1 steht in %2 oder in %3, wie die Kette %4 zeigt, also kann kein Feld, das beide sieht, es enthalten (%5).</translation>
+    </message>
+    <message>
+        <source>XY-chain: in the chain %1 each square holds one of two digits, so %2 goes in %3 or in %4 and no square that sees both can hold it (%5).</source>
+        <translation>XY-Kette: In der Kette %1 enthält jedes Feld eine von zwei Ziffern, also steht %2 in %3 oder in %4 und kein Feld, das beide sieht, kann es enthalten (%5).</translation>
+    </message>
+    <message>
+        <source>Unique rectangle: %1 can only hold %2; if %3 held one of them too, the four could swap them and the puzzle would have two solutions, so %3 holds neither.</source>
+        <translation>Eindeutiges Rechteck: %1 kann nur %2 enthalten; enthielte %3 auch eine davon, könnten die vier sie tauschen und das Rätsel hätte zwei Lösungen, also enthält %3 keine davon.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle: without %1 in %2, the four squares %3 could swap %4 and the puzzle would have two solutions, so one of them holds %1 and no square that sees both can (%5).</source>
+        <translation>Eindeutiges Rechteck: Ohne %1 in %2 könnten die vier Felder %3 %4 tauschen und das Rätsel hätte zwei Lösungen, also enthält eines davon %1 und kein Feld, das beide sieht, kann es (%5).</translation>
+    </message>
+    <message>
+        <source>%1 could hold nothing</source>
+        <translation>%1 könnte nichts enthalten</translation>
+    </message>
+    <message>
+        <source>%1 would have no place in %2</source>
+        <translation>%1 hätte keinen Platz in %2</translation>
+    </message>
+    <message>
+        <source>a unit would hold a digit twice</source>
+        <translation>eine Einheit enthielte eine Ziffer zweimal</translation>
+    </message>
+    <message>
+        <source>nothing else follows</source>
+        <translation>sonst folgt nichts</translation>
+    </message>
+    <message>
+        <source>%1 would hold %2</source>
+        <translation>%1 enthielte %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 held %2, then %3, and %4; so it cannot hold %2.</source>
+        <translation>Erzwingende Kette: Enthielte %1 %2, dann %3, und %4; also kann es %2 nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 held %2, then %3, and trying each digit left in the other squares strikes all of one square&apos;s, or of one digit&apos;s places in a unit; so it cannot hold %2.</source>
+        <translation>Erzwingende Kette: Enthielte %1 %2, dann %3, und das Ausprobieren jeder übrigen Ziffer in den anderen Feldern streicht alle eines Feldes oder alle Plätze einer Ziffer in einer Einheit; also kann es %2 nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Nackter Einer</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Versteckter Einer</translation>
+    </message>
+    <message>
+        <source>Locked candidates</source>
+        <translation>Gesperrte Kandidaten</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Nacktes Paar</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Nacktes Tripel</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Verstecktes Tripel</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Nacktes Quartett</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Verstecktes Quartett</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Einfaches Färben</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-Kette</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-Kette</translation>
+    </message>
+    <message>
+        <source>Unique rectangle</source>
+        <translation>Eindeutiges Rechteck</translation>
+    </message>
+    <message>
+        <source>Forcing chain</source>
+        <translation>Erzwingende Kette</translation>
+    </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
+        <translation>Erzwingende Kette: Welche von %1 auch in %2 steht, %3 enthält %4.</translation>
+    </message>
+</context>
+<context>
     <name>storage</name>
     <message>
         <source>The file does not exist.</source>

@@ -689,6 +689,269 @@ introducido el Sudoku impreso</translation>
     </message>
 </context>
 <context>
+    <name>steps</name>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>columna %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>bloque %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2</source>
+        <translation>fila %1, columnas %2</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2</source>
+        <translation>columna %1, filas %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Naked single: row %1, column %2 can only hold %3.</source>
+        <translation>Único desnudo: fila %1, columna %2 solo puede contener %3.</translation>
+    </message>
+    <message>
+        <source>Hidden single: in %1, %2 can only go in row %3, column %4.</source>
+        <translation>Único oculto: en %1, %2 solo puede ir en fila %3, columna %4.</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in block %1, %2 can only go in %3, so %2 cannot go in %3 outside block %1 (%4).</source>
+        <translation>Candidatos bloqueados: en el bloque %1, %2 solo puede ir en %3, así que %2 no puede ir en %3 fuera del bloque %1 (%4).</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can only go in block %3, so %2 cannot go elsewhere in block %3 (%4).</source>
+        <translation>Candidatos bloqueados: en %1, %2 solo puede ir en el bloque %3, así que %2 no puede ir en otro lugar del bloque %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Naked pair: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Pareja desnuda: %1 solo puede contener %2, así que ninguna otra casilla de %3 puede.</translation>
+    </message>
+    <message>
+        <source>Naked triple: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Trío desnudo: %1 solo puede contener %2, así que ninguna otra casilla de %3 puede.</translation>
+    </message>
+    <message>
+        <source>Naked quad: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Cuarteto desnudo: %1 solo puede contener %2, así que ninguna otra casilla de %3 puede.</translation>
+    </message>
+    <message>
+        <source>Hidden pair: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Pareja oculta: en %1, %2 solo pueden ir en %3, así que esas casillas no pueden contener nada más.</translation>
+    </message>
+    <message>
+        <source>Hidden triple: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Trío oculto: en %1, %2 solo pueden ir en %3, así que esas casillas no pueden contener nada más.</translation>
+    </message>
+    <message>
+        <source>Hidden quad: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Cuarteto oculto: en %1, %2 solo pueden ir en %3, así que esas casillas no pueden contener nada más.</translation>
+    </message>
+    <message>
+        <source>X-Wing: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>X-Wing: en las filas %1, %2 solo puede ir en las columnas %3, así que %2 no puede ir en otro lugar de esas columnas (%4).</translation>
+    </message>
+    <message>
+        <source>Swordfish: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>Swordfish: en las filas %1, %2 solo puede ir en las columnas %3, así que %2 no puede ir en otro lugar de esas columnas (%4).</translation>
+    </message>
+    <message>
+        <source>Jellyfish: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>Jellyfish: en las filas %1, %2 solo puede ir en las columnas %3, así que %2 no puede ir en otro lugar de esas columnas (%4).</translation>
+    </message>
+    <message>
+        <source>X-Wing: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>X-Wing: en las columnas %1, %2 solo puede ir en las filas %3, así que %2 no puede ir en otro lugar de esas filas (%4).</translation>
+    </message>
+    <message>
+        <source>Swordfish: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>Swordfish: en las columnas %1, %2 solo puede ir en las filas %3, así que %2 no puede ir en otro lugar de esas filas (%4).</translation>
+    </message>
+    <message>
+        <source>Jellyfish: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>Jellyfish: en las columnas %1, %2 solo puede ir en las filas %3, así que %2 no puede ir en otro lugar de esas filas (%4).</translation>
+    </message>
+    <message>
+        <source>XY-Wing: %1 can only hold %2, and %3 and %4 each hold one of them or %5, so one of those two holds %5 and no square that sees both can (%6).</source>
+        <translation>XY-Wing: %1 solo puede contener %2, y %3 y %4 contienen cada una uno de ellos o %5, así que una de las dos contiene %5 y ninguna casilla que vea ambas puede (%6).</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing: %1 can only hold %2, and %3 and %4 each hold %5 or one other of them, so %5 is in one of the three and no square that sees all three can hold it (%6).</source>
+        <translation>XYZ-Wing: %1 solo puede contener %2, y %3 y %4 contienen cada una %5 u otro de ellos, así que %5 está en una de las tres y ninguna casilla que vea las tres puede contenerlo (%6).</translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 can only hold %3, and in %4, %5 can only go where it sees one of them, so one of the two holds %6 and no square that sees both can (%7).</source>
+        <translation>W-Wing: %1 y %2 solo pueden contener %3, y en %4, %5 solo puede ir donde ve una de ellas, así que una de las dos contiene %6 y ninguna casilla que vea ambas puede (%7).</translation>
+    </message>
+    <message>
+        <source>Simple colouring: %1 goes either in every square of one colour or in every square of the other (%2 | %3); two of the first share a unit, so %1 goes in the second and not in %2.</source>
+        <translation>Coloreado simple: %1 va o en todas las casillas de un color o en todas las del otro (%2 | %3); dos de las primeras comparten una unidad, así que %1 va en las segundas y no en %2.</translation>
+    </message>
+    <message>
+        <source>Simple colouring: %1 goes either in every square of one colour or in every square of the other (%2 | %3), so it cannot go where it sees both (%4).</source>
+        <translation>Coloreado simple: %1 va o en todas las casillas de un color o en todas las del otro (%2 | %3), así que no puede ir donde ve ambos (%4).</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>X-chain: %1 goes in %2 or in %3, as the chain %4 shows, so no square that sees both can hold it (%5).</source>
+        <translation>Cadena X: %1 va en %2 o en %3, como muestra la cadena %4, así que ninguna casilla que vea ambas puede contenerlo (%5).</translation>
+    </message>
+    <message>
+        <source>XY-chain: in the chain %1 each square holds one of two digits, so %2 goes in %3 or in %4 and no square that sees both can hold it (%5).</source>
+        <translation>Cadena XY: en la cadena %1 cada casilla contiene uno de dos números, así que %2 va en %3 o en %4 y ninguna casilla que vea ambas puede contenerlo (%5).</translation>
+    </message>
+    <message>
+        <source>Unique rectangle: %1 can only hold %2; if %3 held one of them too, the four could swap them and the puzzle would have two solutions, so %3 holds neither.</source>
+        <translation>Rectángulo único: %1 solo puede contener %2; si %3 contuviera también uno de ellos, las cuatro podrían intercambiarlos y el sudoku tendría dos soluciones, así que %3 no contiene ninguno.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle: without %1 in %2, the four squares %3 could swap %4 and the puzzle would have two solutions, so one of them holds %1 and no square that sees both can (%5).</source>
+        <translation>Rectángulo único: sin %1 en %2, las cuatro casillas %3 podrían intercambiar %4 y el sudoku tendría dos soluciones, así que una de ellas contiene %1 y ninguna casilla que vea ambas puede (%5).</translation>
+    </message>
+    <message>
+        <source>%1 could hold nothing</source>
+        <translation>%1 no podría contener nada</translation>
+    </message>
+    <message>
+        <source>%1 would have no place in %2</source>
+        <translation>%1 no tendría sitio en %2</translation>
+    </message>
+    <message>
+        <source>a unit would hold a digit twice</source>
+        <translation>una unidad contendría dos veces un número</translation>
+    </message>
+    <message>
+        <source>nothing else follows</source>
+        <translation>no se sigue nada más</translation>
+    </message>
+    <message>
+        <source>%1 would hold %2</source>
+        <translation>%1 contendría %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 held %2, then %3, and %4; so it cannot hold %2.</source>
+        <translation>Cadena forzada: si %1 contuviera %2, entonces %3, y %4; así que no puede contener %2.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 held %2, then %3, and trying each digit left in the other squares strikes all of one square&apos;s, or of one digit&apos;s places in a unit; so it cannot hold %2.</source>
+        <translation>Cadena forzada: si %1 contuviera %2, entonces %3, y probar cada número restante en las demás casillas tacha todos los de una casilla, o todos los sitios de un número en una unidad; así que no puede contener %2.</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Único desnudo</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Único oculto</translation>
+    </message>
+    <message>
+        <source>Locked candidates</source>
+        <translation>Candidatos bloqueados</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Pareja desnuda</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Pareja oculta</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Trío desnudo</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Trío oculto</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Cuarteto desnudo</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Cuarteto oculto</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Coloreado simple</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>Cadena X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>Cadena XY</translation>
+    </message>
+    <message>
+        <source>Unique rectangle</source>
+        <translation>Rectángulo único</translation>
+    </message>
+    <message>
+        <source>Forcing chain</source>
+        <translation>Cadena forzada</translation>
+    </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
+        <translation>Cadena forzada: vaya el que vaya de %1 en %2, %3 contiene %4.</translation>
+    </message>
+</context>
+<context>
     <name>storage</name>
     <message>
         <source>The file does not exist.</source>

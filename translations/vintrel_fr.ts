@@ -689,6 +689,269 @@ saisi le Sudoku imprimé</translation>
     </message>
 </context>
 <context>
+    <name>steps</name>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>bloc %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2</source>
+        <translation>ligne %1, colonnes %2</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2</source>
+        <translation>colonne %1, lignes %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>Naked single: row %1, column %2 can only hold %3.</source>
+        <translation>Singleton nu : ligne %1, colonne %2 ne peut contenir que %3.</translation>
+    </message>
+    <message>
+        <source>Hidden single: in %1, %2 can only go in row %3, column %4.</source>
+        <translation>Singleton caché : dans %1, %2 ne peut aller qu’en ligne %3, colonne %4.</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in block %1, %2 can only go in %3, so %2 cannot go in %3 outside block %1 (%4).</source>
+        <translation>Candidats verrouillés : dans le bloc %1, %2 ne peut aller que dans %3, donc %2 ne peut pas aller dans %3 hors du bloc %1 (%4).</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can only go in block %3, so %2 cannot go elsewhere in block %3 (%4).</source>
+        <translation>Candidats verrouillés : dans %1, %2 ne peut aller que dans le bloc %3, donc %2 ne peut aller nulle part ailleurs dans le bloc %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Naked pair: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Paire nue : %1 ne peut contenir que %2, donc aucune autre case de %3 ne le peut.</translation>
+    </message>
+    <message>
+        <source>Naked triple: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Triplet nu : %1 ne peut contenir que %2, donc aucune autre case de %3 ne le peut.</translation>
+    </message>
+    <message>
+        <source>Naked quad: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Quadruplet nu : %1 ne peut contenir que %2, donc aucune autre case de %3 ne le peut.</translation>
+    </message>
+    <message>
+        <source>Hidden pair: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Paire cachée : dans %1, %2 ne peuvent aller que dans %3, donc ces cases ne peuvent rien contenir d’autre.</translation>
+    </message>
+    <message>
+        <source>Hidden triple: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Triplet caché : dans %1, %2 ne peuvent aller que dans %3, donc ces cases ne peuvent rien contenir d’autre.</translation>
+    </message>
+    <message>
+        <source>Hidden quad: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Quadruplet caché : dans %1, %2 ne peuvent aller que dans %3, donc ces cases ne peuvent rien contenir d’autre.</translation>
+    </message>
+    <message>
+        <source>X-Wing: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>X-Wing : dans les lignes %1, %2 ne peut aller que dans les colonnes %3, donc %2 ne peut aller nulle part ailleurs dans ces colonnes (%4).</translation>
+    </message>
+    <message>
+        <source>Swordfish: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>Swordfish : dans les lignes %1, %2 ne peut aller que dans les colonnes %3, donc %2 ne peut aller nulle part ailleurs dans ces colonnes (%4).</translation>
+    </message>
+    <message>
+        <source>Jellyfish: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>Jellyfish : dans les lignes %1, %2 ne peut aller que dans les colonnes %3, donc %2 ne peut aller nulle part ailleurs dans ces colonnes (%4).</translation>
+    </message>
+    <message>
+        <source>X-Wing: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>X-Wing : dans les colonnes %1, %2 ne peut aller que dans les lignes %3, donc %2 ne peut aller nulle part ailleurs dans ces lignes (%4).</translation>
+    </message>
+    <message>
+        <source>Swordfish: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>Swordfish : dans les colonnes %1, %2 ne peut aller que dans les lignes %3, donc %2 ne peut aller nulle part ailleurs dans ces lignes (%4).</translation>
+    </message>
+    <message>
+        <source>Jellyfish: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>Jellyfish : dans les colonnes %1, %2 ne peut aller que dans les lignes %3, donc %2 ne peut aller nulle part ailleurs dans ces lignes (%4).</translation>
+    </message>
+    <message>
+        <source>XY-Wing: %1 can only hold %2, and %3 and %4 each hold one of them or %5, so one of those two holds %5 and no square that sees both can (%6).</source>
+        <translation>XY-Wing : %1 ne peut contenir que %2, et %3 et %4 contiennent chacune l’un d’eux ou %5, donc l’une des deux contient %5 et aucune case qui voit les deux ne le peut (%6).</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing: %1 can only hold %2, and %3 and %4 each hold %5 or one other of them, so %5 is in one of the three and no square that sees all three can hold it (%6).</source>
+        <translation>XYZ-Wing : %1 ne peut contenir que %2, et %3 et %4 contiennent chacune %5 ou un autre d’entre eux, donc %5 est dans l’une des trois et aucune case qui voit les trois ne peut le contenir (%6).</translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 can only hold %3, and in %4, %5 can only go where it sees one of them, so one of the two holds %6 and no square that sees both can (%7).</source>
+        <translation>W-Wing : %1 et %2 ne peuvent contenir que %3, et dans %4, %5 ne peut aller que là où il voit l’une d’elles, donc l’une des deux contient %6 et aucune case qui voit les deux ne le peut (%7).</translation>
+    </message>
+    <message>
+        <source>Simple colouring: %1 goes either in every square of one colour or in every square of the other (%2 | %3); two of the first share a unit, so %1 goes in the second and not in %2.</source>
+        <translation>Coloriage simple : %1 va soit dans toutes les cases d’une couleur, soit dans toutes celles de l’autre (%2 | %3) ; deux des premières partagent une unité, donc %1 va dans les secondes et pas dans %2.</translation>
+    </message>
+    <message>
+        <source>Simple colouring: %1 goes either in every square of one colour or in every square of the other (%2 | %3), so it cannot go where it sees both (%4).</source>
+        <translation>Coloriage simple : %1 va soit dans toutes les cases d’une couleur, soit dans toutes celles de l’autre (%2 | %3), donc il ne peut pas aller là où il voit les deux (%4).</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>X-chain: %1 goes in %2 or in %3, as the chain %4 shows, so no square that sees both can hold it (%5).</source>
+        <translation>Chaîne X : %1 va dans %2 ou dans %3, comme le montre la chaîne %4, donc aucune case qui voit les deux ne peut le contenir (%5).</translation>
+    </message>
+    <message>
+        <source>XY-chain: in the chain %1 each square holds one of two digits, so %2 goes in %3 or in %4 and no square that sees both can hold it (%5).</source>
+        <translation>Chaîne XY : dans la chaîne %1, chaque case contient l’un de deux chiffres, donc %2 va dans %3 ou dans %4 et aucune case qui voit les deux ne peut le contenir (%5).</translation>
+    </message>
+    <message>
+        <source>Unique rectangle: %1 can only hold %2; if %3 held one of them too, the four could swap them and the puzzle would have two solutions, so %3 holds neither.</source>
+        <translation>Rectangle unique : %1 ne peut contenir que %2 ; si %3 en contenait aussi un, les quatre pourraient les échanger et la grille aurait deux solutions, donc %3 n’en contient aucun.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle: without %1 in %2, the four squares %3 could swap %4 and the puzzle would have two solutions, so one of them holds %1 and no square that sees both can (%5).</source>
+        <translation>Rectangle unique : sans %1 dans %2, les quatre cases %3 pourraient échanger %4 et la grille aurait deux solutions, donc l’une d’elles contient %1 et aucune case qui voit les deux ne le peut (%5).</translation>
+    </message>
+    <message>
+        <source>%1 could hold nothing</source>
+        <translation>%1 ne pourrait rien contenir</translation>
+    </message>
+    <message>
+        <source>%1 would have no place in %2</source>
+        <translation>%1 n’aurait aucune place dans %2</translation>
+    </message>
+    <message>
+        <source>a unit would hold a digit twice</source>
+        <translation>une unité contiendrait deux fois un chiffre</translation>
+    </message>
+    <message>
+        <source>nothing else follows</source>
+        <translation>rien d’autre ne suit</translation>
+    </message>
+    <message>
+        <source>%1 would hold %2</source>
+        <translation>%1 contiendrait %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 held %2, then %3, and %4; so it cannot hold %2.</source>
+        <translation>Chaîne forcée : si %1 contenait %2, alors %3, et %4 ; elle ne peut donc pas contenir %2.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 held %2, then %3, and trying each digit left in the other squares strikes all of one square&apos;s, or of one digit&apos;s places in a unit; so it cannot hold %2.</source>
+        <translation>Chaîne forcée : si %1 contenait %2, alors %3, et essayer chaque chiffre restant dans les autres cases raye tous ceux d’une case, ou toutes les places d’un chiffre dans une unité ; elle ne peut donc pas contenir %2.</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Singleton nu</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Singleton caché</translation>
+    </message>
+    <message>
+        <source>Locked candidates</source>
+        <translation>Candidats verrouillés</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Paire nue</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Paire cachée</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Triplet nu</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Triplet caché</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Quadruplet nu</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Quadruplet caché</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Coloriage simple</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>Chaîne X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>Chaîne XY</translation>
+    </message>
+    <message>
+        <source>Unique rectangle</source>
+        <translation>Rectangle unique</translation>
+    </message>
+    <message>
+        <source>Forcing chain</source>
+        <translation>Chaîne forcée</translation>
+    </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
+        <translation>Chaîne forcée : quel que soit celui de %1 qui va dans %2, %3 contient %4.</translation>
+    </message>
+</context>
+<context>
     <name>storage</name>
     <message>
         <source>The file does not exist.</source>

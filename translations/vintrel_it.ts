@@ -689,6 +689,269 @@ inserito il Sudoku stampato</translation>
     </message>
 </context>
 <context>
+    <name>steps</name>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonna %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>blocco %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2</source>
+        <translation>riga %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2</source>
+        <translation>colonna %1, righe %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Naked single: row %1, column %2 can only hold %3.</source>
+        <translation>Singolo nudo: riga %1, colonna %2 può contenere solo %3.</translation>
+    </message>
+    <message>
+        <source>Hidden single: in %1, %2 can only go in row %3, column %4.</source>
+        <translation>Singolo nascosto: in %1, %2 può andare solo in riga %3, colonna %4.</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in block %1, %2 can only go in %3, so %2 cannot go in %3 outside block %1 (%4).</source>
+        <translation>Candidati bloccati: nel blocco %1, %2 può andare solo in %3, quindi %2 non può andare in %3 fuori dal blocco %1 (%4).</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can only go in block %3, so %2 cannot go elsewhere in block %3 (%4).</source>
+        <translation>Candidati bloccati: in %1, %2 può andare solo nel blocco %3, quindi %2 non può andare altrove nel blocco %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Naked pair: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Coppia nuda: %1 può contenere solo %2, quindi nessun’altra casella di %3 può.</translation>
+    </message>
+    <message>
+        <source>Naked triple: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Tripla nuda: %1 può contenere solo %2, quindi nessun’altra casella di %3 può.</translation>
+    </message>
+    <message>
+        <source>Naked quad: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Quadrupla nuda: %1 può contenere solo %2, quindi nessun’altra casella di %3 può.</translation>
+    </message>
+    <message>
+        <source>Hidden pair: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Coppia nascosta: in %1, %2 possono andare solo in %3, quindi quelle caselle non possono contenere altro.</translation>
+    </message>
+    <message>
+        <source>Hidden triple: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Tripla nascosta: in %1, %2 possono andare solo in %3, quindi quelle caselle non possono contenere altro.</translation>
+    </message>
+    <message>
+        <source>Hidden quad: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Quadrupla nascosta: in %1, %2 possono andare solo in %3, quindi quelle caselle non possono contenere altro.</translation>
+    </message>
+    <message>
+        <source>X-Wing: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>X-Wing: nelle righe %1, %2 può andare solo nelle colonne %3, quindi %2 non può andare altrove in quelle colonne (%4).</translation>
+    </message>
+    <message>
+        <source>Swordfish: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>Swordfish: nelle righe %1, %2 può andare solo nelle colonne %3, quindi %2 non può andare altrove in quelle colonne (%4).</translation>
+    </message>
+    <message>
+        <source>Jellyfish: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>Jellyfish: nelle righe %1, %2 può andare solo nelle colonne %3, quindi %2 non può andare altrove in quelle colonne (%4).</translation>
+    </message>
+    <message>
+        <source>X-Wing: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>X-Wing: nelle colonne %1, %2 può andare solo nelle righe %3, quindi %2 non può andare altrove in quelle righe (%4).</translation>
+    </message>
+    <message>
+        <source>Swordfish: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>Swordfish: nelle colonne %1, %2 può andare solo nelle righe %3, quindi %2 non può andare altrove in quelle righe (%4).</translation>
+    </message>
+    <message>
+        <source>Jellyfish: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>Jellyfish: nelle colonne %1, %2 può andare solo nelle righe %3, quindi %2 non può andare altrove in quelle righe (%4).</translation>
+    </message>
+    <message>
+        <source>XY-Wing: %1 can only hold %2, and %3 and %4 each hold one of them or %5, so one of those two holds %5 and no square that sees both can (%6).</source>
+        <translation>XY-Wing: %1 può contenere solo %2, e %3 e %4 contengono ciascuna uno di essi o %5, quindi una delle due contiene %5 e nessuna casella che le vede entrambe può (%6).</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing: %1 can only hold %2, and %3 and %4 each hold %5 or one other of them, so %5 is in one of the three and no square that sees all three can hold it (%6).</source>
+        <translation>XYZ-Wing: %1 può contenere solo %2, e %3 e %4 contengono ciascuna %5 o un altro di essi, quindi %5 è in una delle tre e nessuna casella che le vede tutte e tre può contenerlo (%6).</translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 can only hold %3, and in %4, %5 can only go where it sees one of them, so one of the two holds %6 and no square that sees both can (%7).</source>
+        <translation>W-Wing: %1 e %2 possono contenere solo %3, e in %4, %5 può andare solo dove vede una di esse, quindi una delle due contiene %6 e nessuna casella che le vede entrambe può (%7).</translation>
+    </message>
+    <message>
+        <source>Simple colouring: %1 goes either in every square of one colour or in every square of the other (%2 | %3); two of the first share a unit, so %1 goes in the second and not in %2.</source>
+        <translation>Colorazione semplice: %1 va o in tutte le caselle di un colore o in tutte quelle dell’altro (%2 | %3); due delle prime condividono un’unità, quindi %1 va nelle seconde e non in %2.</translation>
+    </message>
+    <message>
+        <source>Simple colouring: %1 goes either in every square of one colour or in every square of the other (%2 | %3), so it cannot go where it sees both (%4).</source>
+        <translation>Colorazione semplice: %1 va o in tutte le caselle di un colore o in tutte quelle dell’altro (%2 | %3), quindi non può andare dove li vede entrambi (%4).</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>X-chain: %1 goes in %2 or in %3, as the chain %4 shows, so no square that sees both can hold it (%5).</source>
+        <translation>Catena X: %1 va in %2 o in %3, come mostra la catena %4, quindi nessuna casella che le vede entrambe può contenerlo (%5).</translation>
+    </message>
+    <message>
+        <source>XY-chain: in the chain %1 each square holds one of two digits, so %2 goes in %3 or in %4 and no square that sees both can hold it (%5).</source>
+        <translation>Catena XY: nella catena %1 ogni casella contiene una di due cifre, quindi %2 va in %3 o in %4 e nessuna casella che le vede entrambe può contenerlo (%5).</translation>
+    </message>
+    <message>
+        <source>Unique rectangle: %1 can only hold %2; if %3 held one of them too, the four could swap them and the puzzle would have two solutions, so %3 holds neither.</source>
+        <translation>Rettangolo unico: %1 può contenere solo %2; se anche %3 ne contenesse uno, le quattro potrebbero scambiarli e il Sudoku avrebbe due soluzioni, quindi %3 non ne contiene nessuno.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle: without %1 in %2, the four squares %3 could swap %4 and the puzzle would have two solutions, so one of them holds %1 and no square that sees both can (%5).</source>
+        <translation>Rettangolo unico: senza %1 in %2, le quattro caselle %3 potrebbero scambiare %4 e il Sudoku avrebbe due soluzioni, quindi una di esse contiene %1 e nessuna casella che le vede entrambe può (%5).</translation>
+    </message>
+    <message>
+        <source>%1 could hold nothing</source>
+        <translation>%1 non potrebbe contenere nulla</translation>
+    </message>
+    <message>
+        <source>%1 would have no place in %2</source>
+        <translation>%1 non avrebbe posto in %2</translation>
+    </message>
+    <message>
+        <source>a unit would hold a digit twice</source>
+        <translation>un’unità conterrebbe due volte una cifra</translation>
+    </message>
+    <message>
+        <source>nothing else follows</source>
+        <translation>non segue nient’altro</translation>
+    </message>
+    <message>
+        <source>%1 would hold %2</source>
+        <translation>%1 conterrebbe %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e altri %2</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 held %2, then %3, and %4; so it cannot hold %2.</source>
+        <translation>Catena forzante: se %1 contenesse %2, allora %3, e %4; quindi non può contenere %2.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 held %2, then %3, and trying each digit left in the other squares strikes all of one square&apos;s, or of one digit&apos;s places in a unit; so it cannot hold %2.</source>
+        <translation>Catena forzante: se %1 contenesse %2, allora %3, e provare ogni cifra rimasta nelle altre caselle cancella tutte quelle di una casella, o tutti i posti di una cifra in un’unità; quindi non può contenere %2.</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Singolo nudo</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Singolo nascosto</translation>
+    </message>
+    <message>
+        <source>Locked candidates</source>
+        <translation>Candidati bloccati</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Coppia nuda</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Coppia nascosta</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Tripla nuda</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Tripla nascosta</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Quadrupla nuda</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Quadrupla nascosta</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Colorazione semplice</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>Catena X</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>Catena XY</translation>
+    </message>
+    <message>
+        <source>Unique rectangle</source>
+        <translation>Rettangolo unico</translation>
+    </message>
+    <message>
+        <source>Forcing chain</source>
+        <translation>Catena forzante</translation>
+    </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
+        <translation>Catena forzante: qualunque di %1 vada in %2, %3 contiene %4.</translation>
+    </message>
+</context>
+<context>
     <name>storage</name>
     <message>
         <source>The file does not exist.</source>

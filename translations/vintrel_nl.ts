@@ -689,6 +689,269 @@ Sudoku hebt ingevuld</translation>
     </message>
 </context>
 <context>
+    <name>steps</name>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>blok %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>row %1, columns %2</source>
+        <translation>rij %1, kolommen %2</translation>
+    </message>
+    <message>
+        <source>column %1, rows %2</source>
+        <translation>kolom %1, rijen %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Naked single: row %1, column %2 can only hold %3.</source>
+        <translation>Naakte single: rij %1, kolom %2 kan alleen %3 bevatten.</translation>
+    </message>
+    <message>
+        <source>Hidden single: in %1, %2 can only go in row %3, column %4.</source>
+        <translation>Verborgen single: in %1 kan %2 alleen in rij %3, kolom %4.</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in block %1, %2 can only go in %3, so %2 cannot go in %3 outside block %1 (%4).</source>
+        <translation>Vergrendelde kandidaten: in blok %1 kan %2 alleen in %3, dus %2 kan niet in %3 buiten blok %1 (%4).</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can only go in block %3, so %2 cannot go elsewhere in block %3 (%4).</source>
+        <translation>Vergrendelde kandidaten: in %1 kan %2 alleen in blok %3, dus %2 kan nergens anders in blok %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Naked pair: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Naakt paar: %1 kan alleen %2 bevatten, dus geen ander vakje van %3 kan dat.</translation>
+    </message>
+    <message>
+        <source>Naked triple: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Naakt drietal: %1 kan alleen %2 bevatten, dus geen ander vakje van %3 kan dat.</translation>
+    </message>
+    <message>
+        <source>Naked quad: %1 can only hold %2, so no other square of %3 can.</source>
+        <translation>Naakt viertal: %1 kan alleen %2 bevatten, dus geen ander vakje van %3 kan dat.</translation>
+    </message>
+    <message>
+        <source>Hidden pair: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Verborgen paar: in %1 kunnen %2 alleen in %3, dus die vakjes kunnen niets anders bevatten.</translation>
+    </message>
+    <message>
+        <source>Hidden triple: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Verborgen drietal: in %1 kunnen %2 alleen in %3, dus die vakjes kunnen niets anders bevatten.</translation>
+    </message>
+    <message>
+        <source>Hidden quad: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
+        <translation>Verborgen viertal: in %1 kunnen %2 alleen in %3, dus die vakjes kunnen niets anders bevatten.</translation>
+    </message>
+    <message>
+        <source>X-Wing: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>X-Wing: in de rijen %1 kan %2 alleen in de kolommen %3, dus %2 kan nergens anders in die kolommen (%4).</translation>
+    </message>
+    <message>
+        <source>Swordfish: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>Swordfish: in de rijen %1 kan %2 alleen in de kolommen %3, dus %2 kan nergens anders in die kolommen (%4).</translation>
+    </message>
+    <message>
+        <source>Jellyfish: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
+        <translation>Jellyfish: in de rijen %1 kan %2 alleen in de kolommen %3, dus %2 kan nergens anders in die kolommen (%4).</translation>
+    </message>
+    <message>
+        <source>X-Wing: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>X-Wing: in de kolommen %1 kan %2 alleen in de rijen %3, dus %2 kan nergens anders in die rijen (%4).</translation>
+    </message>
+    <message>
+        <source>Swordfish: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>Swordfish: in de kolommen %1 kan %2 alleen in de rijen %3, dus %2 kan nergens anders in die rijen (%4).</translation>
+    </message>
+    <message>
+        <source>Jellyfish: in columns %1, %2 can only go in rows %3, so %2 cannot go elsewhere in those rows (%4).</source>
+        <translation>Jellyfish: in de kolommen %1 kan %2 alleen in de rijen %3, dus %2 kan nergens anders in die rijen (%4).</translation>
+    </message>
+    <message>
+        <source>XY-Wing: %1 can only hold %2, and %3 and %4 each hold one of them or %5, so one of those two holds %5 and no square that sees both can (%6).</source>
+        <translation>XY-Wing: %1 kan alleen %2 bevatten, en %3 en %4 bevatten elk een daarvan of %5, dus een van die twee bevat %5 en geen vakje dat beide ziet kan dat (%6).</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing: %1 can only hold %2, and %3 and %4 each hold %5 or one other of them, so %5 is in one of the three and no square that sees all three can hold it (%6).</source>
+        <translation>XYZ-Wing: %1 kan alleen %2 bevatten, en %3 en %4 bevatten elk %5 of een ander daarvan, dus %5 staat in een van de drie en geen vakje dat alle drie ziet kan het bevatten (%6).</translation>
+    </message>
+    <message>
+        <source>W-Wing: %1 and %2 can only hold %3, and in %4, %5 can only go where it sees one of them, so one of the two holds %6 and no square that sees both can (%7).</source>
+        <translation>W-Wing: %1 en %2 kunnen alleen %3 bevatten, en in %4 kan %5 alleen waar het een van beide ziet, dus een van de twee bevat %6 en geen vakje dat beide ziet kan dat (%7).</translation>
+    </message>
+    <message>
+        <source>Simple colouring: %1 goes either in every square of one colour or in every square of the other (%2 | %3); two of the first share a unit, so %1 goes in the second and not in %2.</source>
+        <translation>Eenvoudig kleuren: %1 staat óf in elk vakje van de ene kleur óf in elk vakje van de andere (%2 | %3); twee van de eerste delen een eenheid, dus %1 staat in de tweede en niet in %2.</translation>
+    </message>
+    <message>
+        <source>Simple colouring: %1 goes either in every square of one colour or in every square of the other (%2 | %3), so it cannot go where it sees both (%4).</source>
+        <translation>Eenvoudig kleuren: %1 staat óf in elk vakje van de ene kleur óf in elk vakje van de andere (%2 | %3), dus het kan niet waar het beide ziet (%4).</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>X-chain: %1 goes in %2 or in %3, as the chain %4 shows, so no square that sees both can hold it (%5).</source>
+        <translation>X-keten: %1 staat in %2 of in %3, zoals de keten %4 laat zien, dus geen vakje dat beide ziet kan het bevatten (%5).</translation>
+    </message>
+    <message>
+        <source>XY-chain: in the chain %1 each square holds one of two digits, so %2 goes in %3 or in %4 and no square that sees both can hold it (%5).</source>
+        <translation>XY-keten: in de keten %1 bevat elk vakje een van twee cijfers, dus %2 staat in %3 of in %4 en geen vakje dat beide ziet kan het bevatten (%5).</translation>
+    </message>
+    <message>
+        <source>Unique rectangle: %1 can only hold %2; if %3 held one of them too, the four could swap them and the puzzle would have two solutions, so %3 holds neither.</source>
+        <translation>Unieke rechthoek: %1 kan alleen %2 bevatten; bevatte %3 er ook een van, dan konden de vier ze ruilen en had de puzzel twee oplossingen, dus %3 bevat geen van beide.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle: without %1 in %2, the four squares %3 could swap %4 and the puzzle would have two solutions, so one of them holds %1 and no square that sees both can (%5).</source>
+        <translation>Unieke rechthoek: zonder %1 in %2 konden de vier vakjes %3 %4 ruilen en had de puzzel twee oplossingen, dus een ervan bevat %1 en geen vakje dat beide ziet kan dat (%5).</translation>
+    </message>
+    <message>
+        <source>%1 could hold nothing</source>
+        <translation>%1 zou niets kunnen bevatten</translation>
+    </message>
+    <message>
+        <source>%1 would have no place in %2</source>
+        <translation>%1 zou geen plaats hebben in %2</translation>
+    </message>
+    <message>
+        <source>a unit would hold a digit twice</source>
+        <translation>een eenheid zou een cijfer twee keer bevatten</translation>
+    </message>
+    <message>
+        <source>nothing else follows</source>
+        <translation>volgt er verder niets</translation>
+    </message>
+    <message>
+        <source>%1 would hold %2</source>
+        <translation>%1 zou %2 bevatten</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 en nog %2</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 held %2, then %3, and %4; so it cannot hold %2.</source>
+        <translation>Dwingende keten: als %1 %2 bevatte, dan %3, en %4; dus het kan %2 niet bevatten.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: if %1 held %2, then %3, and trying each digit left in the other squares strikes all of one square&apos;s, or of one digit&apos;s places in a unit; so it cannot hold %2.</source>
+        <translation>Dwingende keten: als %1 %2 bevatte, dan %3, en elk overgebleven cijfer in de andere vakjes proberen schrapt alle van één vakje, of alle plaatsen van één cijfer in een eenheid; dus het kan %2 niet bevatten.</translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation>Naakte single</translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation>Verborgen single</translation>
+    </message>
+    <message>
+        <source>Locked candidates</source>
+        <translation>Vergrendelde kandidaten</translation>
+    </message>
+    <message>
+        <source>Naked pair</source>
+        <translation>Naakt paar</translation>
+    </message>
+    <message>
+        <source>Hidden pair</source>
+        <translation>Verborgen paar</translation>
+    </message>
+    <message>
+        <source>Naked triple</source>
+        <translation>Naakt drietal</translation>
+    </message>
+    <message>
+        <source>Hidden triple</source>
+        <translation>Verborgen drietal</translation>
+    </message>
+    <message>
+        <source>Naked quad</source>
+        <translation>Naakt viertal</translation>
+    </message>
+    <message>
+        <source>Hidden quad</source>
+        <translation>Verborgen viertal</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Simple colouring</source>
+        <translation>Eenvoudig kleuren</translation>
+    </message>
+    <message>
+        <source>X-chain</source>
+        <translation>X-keten</translation>
+    </message>
+    <message>
+        <source>XY-chain</source>
+        <translation>XY-keten</translation>
+    </message>
+    <message>
+        <source>Unique rectangle</source>
+        <translation>Unieke rechthoek</translation>
+    </message>
+    <message>
+        <source>Forcing chain</source>
+        <translation>Dwingende keten</translation>
+    </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
+        <translation>Dwingende keten: welke van %1 ook in %2 staat, %3 bevat %4.</translation>
+    </message>
+</context>
+<context>
     <name>storage</name>
     <message>
         <source>The file does not exist.</source>
