@@ -9,20 +9,50 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <string>
 
 namespace {
 
-const char* const Sets[] = {"qqwing-simple.txt", "qqwing-easy.txt", "qqwing-intermediate.txt",
-                            "qqwing-expert.txt", "seventeen.txt",   "hardest.txt"};
+// The sets of tests/puzzles, then the published ones beside the checkout (every Step-th).
+struct Set {
+    const char* Name;
+    int Step; // 0: a set of tests/puzzles
+};
+const Set Sets[] = {{"qqwing-simple.txt", 0},       {"qqwing-easy.txt", 0},
+                    {"qqwing-intermediate.txt", 0}, {"qqwing-expert.txt", 0},
+                    {"seventeen.txt", 0},           {"hardest.txt", 0},
+                    {"seventeen.txt.xz", 1},        {"forum-hardest-11plus.txt.xz", 250}};
+
+std::vector<std::string> Published(const char* Name, int Step) {
+    std::vector<std::string> Out;
+    const std::string Command =
+        std::string("xz -dc '") + VINTREL_SHARED_PUZZLES + "/" + Name + "' 2>/dev/null";
+    FILE* In = popen(Command.c_str(), "r");
+    if (In == nullptr)
+        return Out;
+    char Line[256];
+    for (int K = 0; std::fgets(Line, sizeof Line, In) != nullptr; ++K)
+        if (K % Step == 0)
+            Out.emplace_back(Line, 81);
+    pclose(In);
+    return Out;
+}
 
 void PathsOfASet(benchmark::State& State) {
+    const Set& Which = Sets[static_cast<std::size_t>(State.range(0))];
     const std::vector<std::string> Puzzles =
-        boardtext::PuzzleSet(Sets[static_cast<std::size_t>(State.range(0))]);
+        Which.Step == 0 ? boardtext::PuzzleSet(Which.Name) : Published(Which.Name, Which.Step);
+    if (Puzzles.empty()) {
+        State.SkipWithError("the set is not there");
+        return;
+    }
     std::vector<steps::Grid> Start;
     for (const std::string& P : Puzzles)
         Start.push_back(steps::Grid::From(*board::ReadPuzzle(P).Puzzle));
     std::vector<double> Paths;
     double SlowestStep = 0;
+    int Solved = 0;
     for (auto _ : State) {
         Paths.clear();
         for (steps::Grid G : Start) {
@@ -39,17 +69,20 @@ void PathsOfASet(benchmark::State& State) {
                 G.Apply(*S);
             }
             benchmark::DoNotOptimize(G);
+            Solved += G.Solved() ? 1 : 0;
             Paths.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - PathStart).count());
         }
     }
     std::sort(Paths.begin(), Paths.end());
-    State.SetLabel(Sets[static_cast<std::size_t>(State.range(0))]);
+    State.SetLabel(Which.Name);
+    State.counters["puzzles"] = static_cast<double>(Paths.size());
+    State.counters["solved_without_guess"] = Solved;
     State.counters["median_path_ms"] = Paths[Paths.size() / 2];
     State.counters["slowest_path_ms"] = Paths.back();
     State.counters["slowest_step_ms"] = SlowestStep;
 }
-BENCHMARK(PathsOfASet)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PathsOfASet)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
