@@ -123,32 +123,35 @@ Message CellName(int Cell) {
                    Num(ColumnOf(Cell) + 1));
 }
 
-// "row 2, columns 3 and 8", "column 4, rows 1 and 5", else each square named.
+// "row 2, columns 3 and 8", "column 4, rows 1 and 5"; squares in several lines are told line by
+// line, by rows or by columns, whichever takes fewer lines: "column 2, rows 2 and 3; column 8,
+// rows 2 and 3".
 Message CellList(std::vector<int> Cells) {
     std::sort(Cells.begin(), Cells.end());
     Cells.erase(std::unique(Cells.begin(), Cells.end()), Cells.end());
-    if (Cells.size() == 1)
-        return CellName(Cells[0]);
-    const bool OneRow =
-        std::all_of(Cells.begin(), Cells.end(), [&](int C) { return RowOf(C) == RowOf(Cells[0]); });
-    const bool OneColumn = std::all_of(Cells.begin(), Cells.end(),
-                                       [&](int C) { return ColumnOf(C) == ColumnOf(Cells[0]); });
-    std::vector<int> Numbers;
-    if (OneRow) {
-        for (const int C : Cells)
-            Numbers.push_back(ColumnOf(C));
-        return Message(VINTREL_TEXT("steps", "row %1, columns %2"), Num(RowOf(Cells[0]) + 1),
-                       NumberList(Numbers));
+    std::array<std::vector<int>, 9> ByRow, ByColumn;
+    for (const int C : Cells) {
+        ByRow[static_cast<std::size_t>(RowOf(C))].push_back(ColumnOf(C));
+        ByColumn[static_cast<std::size_t>(ColumnOf(C))].push_back(RowOf(C));
     }
-    if (OneColumn) {
-        for (const int C : Cells)
-            Numbers.push_back(RowOf(C));
-        return Message(VINTREL_TEXT("steps", "column %1, rows %2"), Num(ColumnOf(Cells[0]) + 1),
-                       NumberList(Numbers));
+    auto Lines = [](const std::array<std::vector<int>, 9>& Of) {
+        return std::count_if(Of.begin(), Of.end(), [](const auto& L) { return !L.empty(); });
+    };
+    const bool Rows = Lines(ByRow) <= Lines(ByColumn);
+    std::vector<Message> Parts;
+    for (int L = 0; L < 9; ++L) {
+        const std::vector<int>& In = (Rows ? ByRow : ByColumn)[static_cast<std::size_t>(L)];
+        if (In.size() == 1)
+            Parts.push_back(Rows ? CellName(L * 9 + In[0]) : CellName(In[0] * 9 + L));
+        else if (!In.empty())
+            Parts.push_back(Rows ? Message(VINTREL_TEXT("steps", "row %1, columns %2"), Num(L + 1),
+                                           NumberList(In))
+                                 : Message(VINTREL_TEXT("steps", "column %1, rows %2"), Num(L + 1),
+                                           NumberList(In)));
     }
-    Message Out = CellName(Cells.back());
-    for (std::size_t I = Cells.size() - 1; I-- > 0;)
-        Out = Message(VINTREL_TEXT("steps", "%1; %2"), CellName(Cells[I]), Out);
+    Message Out = Parts.back();
+    for (std::size_t I = Parts.size() - 1; I-- > 0;)
+        Out = Message(VINTREL_TEXT("steps", "%1; %2"), Parts[I], Out);
     return Out;
 }
 

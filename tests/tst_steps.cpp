@@ -48,6 +48,8 @@ class TestSteps : public QObject {
 private slots:
     void everyPathIsTrue_data();
     void everyPathIsTrue();
+    void handMadeCandidates_data();
+    void handMadeCandidates();
     void firstStepsOfAPuzzle();
     void nothingOnASolvedOrBrokenGrid();
 };
@@ -87,6 +89,101 @@ void TestSteps::everyPathIsTrue() {
     for (const Technique T : Seen)
         Names.append(QString::fromLatin1(Name(T).data(), qsizetype(Name(T).size())));
     qInfo("%s", qPrintable(Names.join(QLatin1Char(' '))));
+}
+
+namespace {
+
+// A grid with every digit possible everywhere, then some struck: Strikes holds "r1c4-5" to
+// strike one digit, "r1c4:12" to leave that square only those digits.
+Grid Candidates(const QString& Strikes) {
+    Grid G;
+    G.Cand.fill(0x1FF);
+    for (const QString& One : Strikes.split(' ', Qt::SkipEmptyParts)) {
+        const int Cell = (One[1].digitValue() - 1) * 9 + One[3].digitValue() - 1;
+        auto& M = G.Cand[static_cast<std::size_t>(Cell)];
+        if (One[4] == '-') {
+            M &= static_cast<std::uint16_t>(~(1U << (One[5].digitValue() - 1)));
+        } else {
+            M = 0;
+            for (const QChar D : One.mid(5))
+                M |= static_cast<std::uint16_t>(1U << (D.digitValue() - 1));
+        }
+    }
+    return G;
+}
+
+// Every square of the given unit but Keep loses Digit: "r1" a row, "c5" a column, "b1" a block.
+QString StrikeAllBut(const QString& Unit, int Digit, const QList<int>& Keep) {
+    QString Out;
+    for (int K = 0; K < 9; ++K) {
+        int Row = 0, Column = 0;
+        const int N = Unit[1].digitValue() - 1;
+        if (Unit[0] == 'r')
+            Row = N, Column = K;
+        else if (Unit[0] == 'c')
+            Row = K, Column = N;
+        else
+            Row = N / 3 * 3 + K / 3, Column = N % 3 * 3 + K % 3;
+        if (!Keep.contains(Row * 9 + Column))
+            Out += QString(" r%1c%2-%3").arg(Row + 1).arg(Column + 1).arg(Digit);
+    }
+    return Out;
+}
+
+int At(int Row, int Column) {
+    return (Row - 1) * 9 + Column - 1;
+}
+
+} // namespace
+
+void TestSteps::handMadeCandidates_data() {
+    QTest::addColumn<QString>("Strikes");
+    QTest::addColumn<QString>("Technique");
+    QTest::addColumn<QString>("Results");
+    QTest::addColumn<QString>("Sentence");
+    QTest::newRow("hidden single") << StrikeAllBut("r1", 5, {At(1, 4)}) << "hidden-single"
+                                   << "r1c4=5"
+                                   << "Hidden single: in row 1, 5 can only go in row 1, column 4.";
+    QTest::newRow("locked candidates, pointing")
+        << StrikeAllBut("b1", 7, {At(2, 1), At(2, 2), At(2, 3)}) << "locked-candidates"
+        << "r2c4-7 r2c5-7 r2c6-7 r2c7-7 r2c8-7 r2c9-7"
+        << "Locked candidates: in block 1, 7 can only go in row 2, so 7 cannot go in row 2 "
+           "outside block 1 (row 2, columns 4, 5, 6, 7, 8 and 9).";
+    QTest::newRow("naked pair")
+        << "r1c1:46 r1c2:46"
+        << "naked-pair"
+        << "r1c3-4 r1c3-6 r1c4-4 r1c4-6 r1c5-4 r1c5-6 r1c6-4 r1c6-6 r1c7-4 r1c7-6 r1c8-4 r1c8-6 "
+           "r1c9-4 r1c9-6"
+        << "Naked pair: row 1, columns 1 and 2 can only hold 4 and 6, so no other square of row "
+           "1 can.";
+    QTest::newRow("X-Wing")
+        << StrikeAllBut("r1", 1, {At(1, 2), At(1, 8)}) + StrikeAllBut("r5", 1, {At(5, 2), At(5, 8)})
+        << "x-wing"
+        << "r2c2-1 r3c2-1 r4c2-1 r6c2-1 r7c2-1 r8c2-1 r9c2-1 r2c8-1 r3c8-1 r4c8-1 r6c8-1 r7c8-1 "
+           "r8c8-1 r9c8-1"
+        << "X-Wing: in rows 1 and 5, 1 can only go in columns 2 and 8, so 1 cannot go elsewhere "
+           "in those columns (column 2, rows 2, 3, 4, 6, 7, 8 and 9; column 8, rows 2, 3, 4, 6, "
+           "7, 8 and 9).";
+    QTest::newRow("XY-Wing") << "r1c1:12 r1c5:13 r5c1:23"
+                             << "xy-wing"
+                             << "r5c5-3"
+                             << "XY-Wing: row 1, column 1 can only hold 1 and 2, and row 1, column "
+                                "5 and row 5, column 1 each hold one of them or 3, so one of those "
+                                "two holds 3 and no square that sees both can (row 5, column 5).";
+}
+
+// Candidate states made by hand, each showing one technique: the step found is that one, with
+// exactly its results and its sentence.
+void TestSteps::handMadeCandidates() {
+    QFETCH(QString, Strikes);
+    QFETCH(QString, Technique);
+    QFETCH(QString, Results);
+    QFETCH(QString, Sentence);
+    const std::optional<Step> S = Next(Candidates(Strikes), false);
+    QVERIFY(S);
+    QCOMPARE(QString::fromLatin1(Name(S->Kind).data(), qsizetype(Name(S->Kind).size())), Technique);
+    QCOMPARE(QString::fromStdString(steps::Results(*S)), Results);
+    QCOMPARE(QString::fromStdString(S->Sentence.Text()), Sentence);
 }
 
 // The next step comes from the board as it stands; its sentence and results name squares from 1.
