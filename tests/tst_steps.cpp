@@ -164,6 +164,35 @@ void TestSteps::handMadeCandidates_data() {
         << "X-Wing: in rows 1 and 5, 1 can only go in columns 2 and 8, so 1 cannot go elsewhere "
            "in those columns (column 2, rows 2, 3, 4, 6, 7, 8 and 9; column 8, rows 2, 3, 4, 6, "
            "7, 8 and 9).";
+    QTest::newRow("hidden pair")
+        << StrikeAllBut("r1", 4, {At(1, 1), At(1, 5)}) + StrikeAllBut("r1", 6, {At(1, 1), At(1, 5)})
+        << "hidden-pair"
+        << "r1c1-1 r1c1-2 r1c1-3 r1c1-5 r1c1-7 r1c1-8 r1c1-9 r1c5-1 r1c5-2 r1c5-3 r1c5-5 r1c5-7 "
+           "r1c5-8 r1c5-9"
+        << "Hidden pair: in row 1, 4 and 6 can only go in row 1, columns 1 and 5, so those squares "
+           "can hold nothing else.";
+    QTest::newRow("Swordfish")
+        << StrikeAllBut("r1", 2, {At(1, 1), At(1, 5)}) +
+               StrikeAllBut("r4", 2, {At(4, 5), At(4, 9)}) +
+               StrikeAllBut("r7", 2, {At(7, 1), At(7, 9)})
+        << "swordfish"
+        << "r2c1-2 r3c1-2 r5c1-2 r6c1-2 r8c1-2 r9c1-2 r2c5-2 r3c5-2 r5c5-2 r6c5-2 r8c5-2 r9c5-2 "
+           "r2c9-2 r3c9-2 r5c9-2 r6c9-2 r8c9-2 r9c9-2"
+        << "Swordfish: in rows 1, 4 and 7, 2 can only go in columns 1, 5 and 9, so 2 cannot go "
+           "elsewhere in those columns (column 1, rows 2, 3, 5, 6, 8 and 9; column 5, rows 2, 3, "
+           "5, "
+           "6, 8 and 9; column 9, rows 2, 3, 5, 6, 8 and 9).";
+    QTest::newRow("Jellyfish")
+        << StrikeAllBut("r1", 3, {At(1, 1), At(1, 4)}) +
+               StrikeAllBut("r2", 3, {At(2, 7), At(2, 5)}) +
+               StrikeAllBut("r5", 3, {At(5, 4), At(5, 7)}) +
+               StrikeAllBut("r8", 3, {At(8, 5), At(8, 1)})
+        << "jellyfish"
+        << "r3c1-3 r4c1-3 r6c1-3 r7c1-3 r9c1-3 r3c4-3 r4c4-3 r6c4-3 r7c4-3 r9c4-3 r3c5-3 r4c5-3 "
+           "r6c5-3 r7c5-3 r9c5-3 r3c7-3 r4c7-3 r6c7-3 r7c7-3 r9c7-3"
+        << "Jellyfish: in rows 1, 2, 5 and 8, 3 can only go in columns 1, 4, 5 and 7, so 3 cannot "
+           "go elsewhere in those columns (column 1, rows 3, 4, 6, 7 and 9; column 4, rows 3, 4, "
+           "6, 7 and 9; column 5, rows 3, 4, 6, 7 and 9; column 7, rows 3, 4, 6, 7 and 9).";
     QTest::newRow("XY-Wing") << "r1c1:12 r1c5:13 r5c1:23"
                              << "xy-wing"
                              << "r5c5-3"
