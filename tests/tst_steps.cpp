@@ -50,6 +50,8 @@ private slots:
     void everyPathIsTrue();
     void handMadeCandidates_data();
     void handMadeCandidates();
+    void onRealBoards_data();
+    void onRealBoards();
     void firstStepsOfAPuzzle();
     void nothingOnASolvedOrBrokenGrid();
 };
@@ -213,6 +215,70 @@ void TestSteps::handMadeCandidates() {
     QCOMPARE(QString::fromLatin1(Name(S->Kind).data(), qsizetype(Name(S->Kind).size())), Technique);
     QCOMPARE(QString::fromStdString(steps::Results(*S)), Results);
     QCOMPARE(QString::fromStdString(S->Sentence.Text()), Sentence);
+}
+
+void TestSteps::onRealBoards_data() {
+    QTest::addColumn<QString>("Puzzle");
+    QTest::addColumn<int>("Step"); // the step's number on the path, from 1
+    QTest::addColumn<QString>("Technique");
+    QTest::addColumn<QString>("Results");
+    // The first use of each technique on the puzzle sets, as found when it was written: the step
+    // stays the same one, with the same results.
+    QTest::newRow("W-Wing")
+        << "68.1....72.974............9.3...6...9.1.7.......9..813.6...87..........1.......46" << 33
+        << "w-wing"
+        << "r4c9-5";
+    QTest::newRow("simple colouring")
+        << ".25..94..64.75........428.....1.............5.7....2.99..5...414...2.97.........8" << 19
+        << "simple-colouring"
+        << "r5c6-8";
+    QTest::newRow("X-chain")
+        << ".25..94..64.75........428.....1.............5.7....2.99..5...414...2.97.........8" << 20
+        << "x-chain"
+        << "r8c3-8";
+    QTest::newRow("XY-chain")
+        << ".25..94..64.75........428.....1.............5.7....2.99..5...414...2.97.........8" << 40
+        << "xy-chain"
+        << "r5c5-7";
+    QTest::newRow("XYZ-Wing")
+        << "4.........1.9.873......5..8.....2..4......1.....4..953..9.73....7...9342..8.5...7" << 34
+        << "xyz-wing"
+        << "r4c1-9";
+    QTest::newRow("forcing chain")
+        << "........6...2..8.....1.8..4......3.7.6.8.74..1...3..6..26..5...71.....528.4..6.3." << 29
+        << "forcing-chain"
+        << "r1c2-4";
+    QTest::newRow("naked triple")
+        << "9......1...6.......149..678....7.53.........6.3....1....17...4.6.8..1.5375...4..." << 22
+        << "naked-triple"
+        << "r5c1-2 r5c1-8 r5c4-8 r5c5-2 r5c5-8 r5c6-2 r5c6-8 r5c6-9";
+    QTest::newRow("unique rectangle")
+        << "...9....8....67.9.....285....5...2.1..7....6.69.38..........175......3...13.75.2." << 39
+        << "unique-rectangle"
+        << "r1c1-5 r1c1-7";
+    QTest::newRow("hidden triple")
+        << "56....1...3..215............81......24......33.5..4...8...5.61...968..2...6.3..4." << 28
+        << "hidden-triple"
+        << "r4c9-9";
+}
+
+// The techniques that simpler ones would overtake on a board made by hand, on puzzles of the
+// sets: the path reaches each at its place with exactly its results.
+void TestSteps::onRealBoards() {
+    QFETCH(QString, Puzzle);
+    QFETCH(int, Step);
+    QFETCH(QString, Technique);
+    QFETCH(QString, Results);
+    Grid G = Grid::From(*board::ReadPuzzle(Puzzle.toStdString()).Puzzle);
+    for (int K = 1; K < Step; ++K) {
+        const std::optional<steps::Step> Before = Next(G, true);
+        QVERIFY(Before);
+        G.Apply(*Before);
+    }
+    const std::optional<steps::Step> S = Next(G, true);
+    QVERIFY(S);
+    QCOMPARE(QString::fromLatin1(Name(S->Kind).data(), qsizetype(Name(S->Kind).size())), Technique);
+    QCOMPARE(QString::fromStdString(steps::Results(*S)), Results);
 }
 
 // The next step comes from the board as it stands; its sentence and results name squares from 1.
