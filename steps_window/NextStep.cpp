@@ -4,12 +4,15 @@
 #include "Storage.h"
 #include "uSudokuHelp.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 TfNextStep::TfNextStep(QWidget* Parent)
@@ -96,6 +99,11 @@ void TfNextStep::Follow(const board::Board& Board, bool Solvable, const QString&
         List->setCurrentRow(static_cast<int>(Steps.size()) - 1);
     else
         Point(-1);
+}
+
+void TfNextStep::ShowHardest(steps::Technique Hardest) {
+    Ahead->setText(tr("Hardest step ahead: %1.")
+                       .arg(QCoreApplication::translate("steps", steps::Title(Hardest))));
 }
 
 void TfNextStep::ShowBeside() {

@@ -43,6 +43,7 @@ protected:
 
 private:
     void Point(int Row);
+    void ShowHardest(steps::Technique Hardest);
 
     QLabel* Ahead = nullptr;
     QListWidget* List = nullptr;
@@ -51,5 +52,6 @@ private:
     QPushButton* Close = nullptr;
     std::vector<steps::Step> Steps;
     int WrongEntry = 0;
+    int Generation = 0; // of the board followed: a late rating of an older one is dropped
     bool Placed = false;
 };

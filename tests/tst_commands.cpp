@@ -642,8 +642,8 @@ void TestCommands::nextStepWindow() {
     auto* Window = P->fSudoku.findChild<TfNextStep*>();
     QVERIFY(Window && Window->isVisible());
     QCOMPARE(Window->windowTitle(), QStringLiteral("Next Step"));
-    QCOMPARE(Window->findChild<QLabel*>("lAhead")->text(),
-             QStringLiteral("Hardest step ahead: Naked single."));
+    QTRY_COMPARE(Window->findChild<QLabel*>("lAhead")->text(),
+                 QStringLiteral("Hardest step ahead: Naked single."));
     auto* List = Window->findChild<QListWidget*>("StepList");
     QCOMPARE(List->count(), 1);
     QCOMPARE(List->item(0)->text(),
@@ -669,6 +669,12 @@ void TestCommands::nextStepWindow() {
     QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 31);
     // The window follows the board: the next step is another one.
     QVERIFY(!List->item(List->count() - 1)->text().contains("row 5, column 5"));
+    // A harder puzzle: the way ahead is rated beside the event loop, and the rating follows.
+    QTest::mouseClick(P->Find<QPushButton>("bbReset"), Qt::LeftButton);
+    QVERIFY(P->fSudoku.PasteText(QString::fromStdString(
+        boardtext::PuzzleSet("qqwing-expert.txt").front())));
+    QTRY_COMPARE(Window->findChild<QLabel*>("lAhead")->text(),
+                 QStringLiteral("Hardest step ahead: W-Wing."));
     QTest::keyClick(List, Qt::Key_Escape);
     QVERIFY(!Window->isVisible());
     QVERIFY(!Outlines->isVisible());
