@@ -671,8 +671,8 @@ void TestCommands::nextStepWindow() {
     QVERIFY(!List->item(List->count() - 1)->text().contains("row 5, column 5"));
     // A harder puzzle: the way ahead is rated beside the event loop, and the rating follows.
     QTest::mouseClick(P->Find<QPushButton>("bbReset"), Qt::LeftButton);
-    QVERIFY(P->fSudoku.PasteText(QString::fromStdString(
-        boardtext::PuzzleSet("qqwing-expert.txt").front())));
+    QVERIFY(P->fSudoku.PasteText(
+        QString::fromStdString(boardtext::PuzzleSet("qqwing-expert.txt").front())));
     QTRY_COMPARE(Window->findChild<QLabel*>("lAhead")->text(),
                  QStringLiteral("Hardest step ahead: W-Wing."));
     QTest::keyClick(List, Qt::Key_Escape);
