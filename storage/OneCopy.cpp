@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace storage {
 namespace {
@@ -37,7 +41,10 @@ OneCopy::OneCopy(const QString& Folder, QObject* Parent)
     connect(&Server, &QLocalServer::newConnection, this, &OneCopy::Answer);
 }
 
-OneCopy::~OneCopy() = default;
+OneCopy::~OneCopy() {
+    if (Lock >= 0)
+        ::close(Lock);
+}
 
 OneCopy::Outcome OneCopy::Start(const QString& File) {
     if (Folder.isEmpty() || !QDir().mkpath(Folder))
@@ -45,15 +52,20 @@ OneCopy::Outcome OneCopy::Start(const QString& File) {
     const QString Handed = File.isEmpty() ? QString() : QFileInfo(File).absoluteFilePath();
     if (HandOver(Handed))
         return Outcome::HandedOver;
-    Lock = std::make_unique<QLockFile>(Folder + QStringLiteral("/vintrel.lock"));
-    Lock->setStaleLockTime(0); // a copy may run for days; only a dead one's lock is stale
-    // Another copy starting at this very moment holds the lock until it listens.
+    Lock = ::open(QFile::encodeName(Folder + QStringLiteral("/vintrel.lock")).constData(),
+                  O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (Lock < 0)
+        return Outcome::Running; // a folder that takes no lock: this copy runs on its own
+    // Another copy holds the lock while it runs, or at this very moment until it listens.
     const QDeadlineTimer Deadline(10000);
-    while (!Lock->tryLock(100)) {
+    while (::flock(Lock, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return Outcome::Running;
         if (HandOver(Handed))
             return Outcome::HandedOver;
         if (Deadline.hasExpired())
             return Outcome::Silent;
+        QThread::msleep(50);
     }
     QLocalServer::removeServer(Socket); // left by a copy that was killed
     Server.listen(Socket);              // failing that, this copy runs on its own

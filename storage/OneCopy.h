@@ -4,10 +4,8 @@
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
-#include <memory>
 
 namespace storage {
 
@@ -19,14 +17,16 @@ public:
     // start then runs on its own).
     explicit OneCopy(const QString& Folder, QObject* Parent = nullptr);
     ~OneCopy() override;
+    OneCopy(const OneCopy&) = delete;
+    OneCopy& operator=(const OneCopy&) = delete;
 
     enum class Outcome {
         Running,    // this is the running copy; Asked tells of later starts
         HandedOver, // another copy runs and has File now: this one ends
         Silent,     // another copy holds the board but does not answer
     };
-    // A lock file guards against two starts at once; a copy that was killed leaves nothing that
-    // stops the next start.
+    // A lock on a file guards against two starts at once; the system lets it go with the
+    // process, so a copy that was killed leaves nothing that stops the next start.
     Outcome Start(const QString& File);
     // The socket the running copy listens on.
     const QString& Name() const { return Socket; }
@@ -41,7 +41,7 @@ private:
 
     QString Folder;
     QString Socket;
-    std::unique_ptr<QLockFile> Lock;
+    int Lock = -1; // the lock file, held while this copy runs
     QLocalServer Server;
 };
 
