@@ -3,11 +3,14 @@
 // and one synchronous repaint of both grids.
 #include "BoardText.h"
 #include "CustomLabel.h"
+#include "PuzzleText.h"
+#include "Solver.h"
 #include "SpinEdit.h"
 #include "Storage.h"
 #include "uSudoku.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +78,33 @@ void PastePuzzle(benchmark::State& State) {
     }
 }
 BENCHMARK(PastePuzzle)->Unit(benchmark::kMicrosecond);
+
+// A click on an expert puzzle, with and without the Next Step window open: open, the window
+// follows the board (Check, the steps to the next placement; the rating goes to a pool thread).
+void ClickWithNextStep(benchmark::State& State) {
+    Window->SetKeptBoard(nullptr);
+    Press("bbReset");
+    const std::string Puzzle = boardtext::PuzzleSet("qqwing-expert.txt").front();
+    Window->PasteText(QString::fromStdString(Puzzle));
+    if (State.range(0) != 0)
+        Window->NextStepClick();
+    const board::Solution Answer = board::Solve(*board::ReadPuzzle(Puzzle).Puzzle);
+    const int Cell = static_cast<int>(Puzzle.find('.'));
+    const board::Square Where = board::SquareAt(Cell / 9 + 1, Cell % 9 + 1);
+    auto* Box = Window->findChild<TSpinEdit*>(QStringLiteral("SpinEdit1"));
+    for (auto _ : State) {
+        Box->SetText(QString::number(Answer.Solved[static_cast<std::size_t>(Cell)]));
+        QTest::mouseClick(Window->MainLabels[board::Index(Where)], Qt::LeftButton);
+        Repaint();
+        State.PauseTiming();
+        Press("bbUndo");
+        Repaint();
+        State.ResumeTiming();
+    }
+    if (auto* Steps = Window->findChild<QDialog*>(QStringLiteral("fNextStep")))
+        Steps->close();
+}
+BENCHMARK(ClickWithNextStep)->Unit(benchmark::kMicrosecond)->ArgName("open")->Arg(0)->Arg(1);
 
 // Check on each of the hardest puzzles of the sets, without its box.
 void CheckHardest(benchmark::State& State) {
