@@ -886,7 +886,9 @@ Message Dead(const Grid& G) {
     return {};
 }
 
-// Singles only, on masks: true when G stays sound. Placed gets what is placed.
+// Singles only, on masks. False at the first contradiction (a square with no digit left, a digit
+// with no place in a unit, a digit twice in one); true when G stays sound, which leaves nothing
+// for Dead to find. Placed gets what is placed.
 bool QuickSingles(Grid& G, std::vector<Candidate>& Placed) {
     for (bool Changed = true; Changed;) {
         Changed = false;
@@ -934,25 +936,14 @@ bool QuickSingles(Grid& G, std::vector<Candidate>& Placed) {
     return true;
 }
 
-using Propagate = std::function<std::optional<Step>(const Grid&)>;
-
-Trial Try(Grid G, int Cell, int Digit, const Propagate& Next, int Limit = 81) {
+Trial Try(Grid G, int Cell, int Digit) {
     Trial Out;
     G.Place(Cell, Digit);
-    for (int Round = 0; Round < 4 * Limit; ++Round) {
-        const bool Sound = QuickSingles(G, Out.Placed);
-        if (Message Why = Dead(G); !Sound || !Why.Empty()) {
-            Out.Contradiction =
-                Why.Empty() ? Message(VINTREL_TEXT("steps", "a unit would hold a digit twice"))
-                            : std::move(Why);
-            break;
-        }
-        const std::optional<Step> S = Next ? Next(G) : std::nullopt;
-        if (!S)
-            break;
-        for (const Candidate& P : S->Placements)
-            Out.Placed.push_back(P);
-        G.Apply(*S);
+    // Singles stop at the first contradiction; Dead names it, unless it is a digit twice.
+    if (!QuickSingles(G, Out.Placed)) {
+        Out.Contradiction = Dead(G);
+        if (Out.Contradiction.Empty())
+            Out.Contradiction = Message(VINTREL_TEXT("steps", "a unit would hold a digit twice"));
     }
     Out.End = G;
     return Out;
@@ -974,13 +965,13 @@ Message PlacedText(const std::vector<Candidate>& Placed) {
     return Out;
 }
 
-std::optional<Step> Forcing(const Grid& G, const Propagate& Next) {
+std::optional<Step> Forcing(const Grid& G) {
     // A digit that leads to a contradiction: the shortest chain of them.
     std::optional<Step> Best;
     std::size_t BestLength = SIZE_MAX;
     for (int C = 0; C < 81; ++C)
         for (const int D : Digits(CandOf(G, C))) {
-            const Trial Tr = Try(G, C, D, Next);
+            const Trial Tr = Try(G, C, D);
             if (Tr.Contradiction.Empty() || Tr.Placed.size() >= BestLength)
                 continue;
             BestLength = Tr.Placed.size();
@@ -1005,7 +996,7 @@ std::optional<Step> Forcing(const Grid& G, const Propagate& Next) {
             continue;
         std::vector<Trial> Trials;
         for (const int D : Ds)
-            Trials.push_back(Try(G, C, D, Next));
+            Trials.push_back(Try(G, C, D));
         for (int X = 0; X < 81; ++X) {
             if (X == C || G.Value[static_cast<std::size_t>(X)] != 0)
                 continue;
@@ -1027,15 +1018,11 @@ std::optional<Step> Forcing(const Grid& G, const Propagate& Next) {
     return std::nullopt;
 }
 
-std::optional<Step> Singles(const Grid& G) {
-    if (auto S = NakedSingle(G))
-        return S;
-    return HiddenSingle(G);
-}
-
 // Every technique but uniqueness and forcing.
 std::optional<Step> Basic(const Grid& G) {
-    if (auto S = Singles(G))
+    if (auto S = NakedSingle(G))
+        return S;
+    if (auto S = HiddenSingle(G))
         return S;
     if (auto S = LockedCandidates(G))
         return S;
@@ -1062,7 +1049,7 @@ std::optional<Step> Chains(const Grid& G) {
 // the propagation inside a trial one level up. True while G stays sound.
 bool StrikingSingles(Grid& G, std::vector<Candidate>& Placed, int Depth) {
     for (bool Changed = true; Changed;) {
-        if (!QuickSingles(G, Placed) || !Dead(G).Empty())
+        if (!QuickSingles(G, Placed)) // it stops at any contradiction
             return false;
         Changed = false;
         for (int C = 0; C < 81; ++C)
@@ -1070,7 +1057,7 @@ bool StrikingSingles(Grid& G, std::vector<Candidate>& Placed, int Depth) {
                 Grid Trial = G;
                 Trial.Place(C, D);
                 std::vector<Candidate> Ignored;
-                const bool Sound = Depth <= 1 ? QuickSingles(Trial, Ignored) && Dead(Trial).Empty()
+                const bool Sound = Depth <= 1 ? QuickSingles(Trial, Ignored)
                                               : StrikingSingles(Trial, Ignored, Depth - 1);
                 if (!Sound) {
                     G.Cand[static_cast<std::size_t>(C)] &= static_cast<Mask>(~Bit(D));
@@ -1117,7 +1104,7 @@ std::optional<Step> NestedForcing(const Grid& G, int Depth) {
 
 // Forcing with ever stronger propagation: singles, then trials inside the trial.
 std::optional<Step> DeepForcing(const Grid& G) {
-    if (auto S = Forcing(G, nullptr))
+    if (auto S = Forcing(G))
         return S;
     for (int Depth = 1; Depth <= 3; ++Depth)
         if (auto S = NestedForcing(G, Depth))
