@@ -117,9 +117,8 @@ void TfSudoku::NextStepClick() {
         connect(NextStep, &TfNextStep::UndoToIt, this, &TfSudoku::UndoTo);
         connect(NextStep, &TfNextStep::Pointed, this, &TfSudoku::OutlineStep);
     }
-    const CheckResult Result = Check();
-    NextStep->Follow(Engine, Result.Solvable, Result.Text, Result.Wrong);
     NextStep->ShowBeside();
+    FollowSteps();
 }
 
 // The window follows the board while it is open.

@@ -21,10 +21,16 @@ int PrintSteps(const QString& File) {
         QFile In;
         if (!In.open(stdin, QIODevice::ReadOnly))
             return Refuse(1, In.errorString());
-        const QByteArray Bytes = In.read(static_cast<qint64>(board::MaxTextSize) + 1);
-        if (Bytes.size() > static_cast<qsizetype>(board::MaxTextSize))
-            return Refuse(1, QStringLiteral("The text is longer than 64 KiB; a puzzle is far "
-                                            "shorter."));
+        // A pipe hands its bytes over in pieces; one byte over the limit is enough for the
+        // reader to refuse the text.
+        const auto Limit = static_cast<qint64>(board::MaxTextSize) + 1;
+        QByteArray Bytes;
+        while (Bytes.size() < Limit) {
+            const QByteArray Piece = In.read(Limit - Bytes.size());
+            if (Piece.isEmpty())
+                break;
+            Bytes += Piece;
+        }
         Text = QString::fromUtf8(Bytes);
     } else {
         const storage::TextRead Read = storage::ReadText(File);

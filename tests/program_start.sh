@@ -43,6 +43,8 @@ out=$(head -1 "$puzzles/qqwing-simple.txt" | env -u DISPLAY "$program" --steps -
 [[ $? -eq 0 && $out == "naked-single	r"* ]] || fail "--steps -: $out"
 run -- --steps /nonexistent/puzzle.txt
 [[ $status -eq 1 && $err == "vintrel: /nonexistent/puzzle.txt: The file does not exist." ]] || fail "--steps missing: $status $err"
+out=$(head -c 70000 /dev/zero | tr '\0' . | env -u DISPLAY "$program" --steps - 2>&1)
+[[ $? -eq 1 && $out == *"longer than 64 KiB"* ]] || fail "--steps - over 64 KiB through a pipe: $out"
 out=$(printf '%081d\n' 0 | env -u DISPLAY "$program" --steps - 2>&1)
 [[ $? -eq 3 && $out == *"more than one solution"* ]] || fail "--steps several: $out"
 
