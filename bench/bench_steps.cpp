@@ -4,12 +4,12 @@
 // puzzles, a 5 ms median path for 17 givens and 200 ms for any one step on the hardest.
 #include "BoardText.h"
 #include "PuzzleText.h"
+#include "SharedSets.h"
 #include "Steps.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -26,16 +26,9 @@ const Set Sets[] = {{"qqwing-simple.txt", 0},       {"qqwing-easy.txt", 0},
 
 std::vector<std::string> Published(const char* Name, int Step) {
     std::vector<std::string> Out;
-    const std::string Command =
-        std::string("xz -dc '") + VINTREL_SHARED_PUZZLES + "/" + Name + "' 2>/dev/null";
-    FILE* In = popen(Command.c_str(), "r");
-    if (In == nullptr)
-        return Out;
-    char Line[256];
-    for (int K = 0; std::fgets(Line, sizeof Line, In) != nullptr; ++K)
-        if (K % Step == 0)
-            Out.emplace_back(Line, 81);
-    pclose(In);
+    for (const QString& Line :
+         sharedsets::EveryNth(sharedsets::SharedSet(QString::fromLatin1(Name)), Step))
+        Out.push_back(Line.left(81).toStdString());
     return Out;
 }
 

@@ -28,8 +28,6 @@ public:
     // A lock on a file guards against two starts at once; the system lets it go with the
     // process, so a copy that was killed leaves nothing that stops the next start.
     Outcome Start(const QString& File);
-    // The socket the running copy listens on.
-    const QString& Name() const { return Socket; }
 
 signals:
     // Another start: the window comes to the front, and opens File when it is not "".
