@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Check Board and the mending it offers: changing an entry in its own place, taking back the
-// entry that does not fit, and the given that, changed, gives the puzzle one solution.
+// entry that does not fit, and the given that, changed, gives the puzzle one solution; and the
+// wiring of the Next Step window, which says what Check says where the board cannot be solved.
 #include "uSudoku.h"
 
 #include "CustomLabel.h"
