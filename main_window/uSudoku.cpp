@@ -6,6 +6,7 @@
 #include "FocusFrame.h"
 #include "Image.h"
 #include "Panel.h"
+#include "PictureModule.h"
 #include "PuzzleText.h"
 #include "SaveFormat.h"
 #include "Solver.h"
@@ -688,15 +689,30 @@ namespace {
 // The text a clipboard or a drop offers, asked for once: its list of formats, then the one text
 // format chosen from it (another program may take up to Qt's time-out to answer each question).
 // Nothing when it offers no text.
-std::optional<QString> OfferedText(const QMimeData* Data) {
+std::optional<QString> OfferedText(const QMimeData* Data, const QStringList& Formats) {
     if (Data == nullptr)
         return std::nullopt;
-    const QStringList Formats = Data->formats();
     for (const QLatin1String Format :
          {QLatin1String("text/plain;charset=utf-8"), QLatin1String("text/plain")})
         if (Formats.contains(Format))
             return QString::fromUtf8(Data->data(Format));
     return std::nullopt;
+}
+
+// The picture a source offers, when it offers one: its bytes in the first picture format.
+std::optional<QByteArray> OfferedPicture(const QMimeData* Data, const QStringList& Formats) {
+    if (Data == nullptr)
+        return std::nullopt;
+    for (const QString& Format : Formats)
+        if (Format.startsWith(QLatin1String("image/")))
+            return Data->data(Format);
+    return std::nullopt;
+}
+
+bool OffersPicture(const QStringList& Formats) {
+    return std::any_of(Formats.begin(), Formats.end(), [](const QString& Format) {
+        return Format.startsWith(QLatin1String("image/"));
+    });
 }
 
 // A busy cursor while another program is asked for data.
@@ -711,9 +727,19 @@ struct Waiting {
 
 void TfSudoku::PasteClick() {
     std::optional<QString> Text;
+    std::optional<QByteArray> Picture;
     {
         const Waiting Busy;
-        Text = OfferedText(QGuiApplication::clipboard()->mimeData());
+        const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+        const QStringList Formats = Data ? Data->formats() : QStringList();
+        Text = OfferedText(Data, Formats);
+        // A screenshot: a picture and no text.
+        if (!Text && OffersPicture(Formats))
+            Picture = OfferedPicture(Data, Formats);
+    }
+    if (Picture && !Picture->isEmpty()) {
+        OpenPicture({{}, *Picture, {}, tr("the picture on the clipboard")});
+        return;
     }
     if (!Text || Text->isEmpty()) {
         ShowError(tr("The clipboard holds no text."));
@@ -728,10 +754,31 @@ bool TfSudoku::PasteText(const QString& Text) {
         ShowError(Translated(Read.Error));
         return false;
     }
-    if (!ConfirmReplace(tr("Replace the board with the pasted puzzle?")))
+    return UsePuzzle(*Read.Puzzle, tr("Replace the board with the pasted puzzle?"));
+}
+
+// Replaces the board with a puzzle as a paste does: the givens entered in reading order, Set.
+bool TfSudoku::UsePuzzle(const board::Grid& Puzzle, const QString& Question) {
+    if (const board::Message Broken = board::RuleBroken(Puzzle); !Broken.Template.empty()) {
+        ShowError(Translated(Broken));
         return false;
-    Replace(board::FromPuzzle(*Read.Puzzle));
+    }
+    if (!ConfirmReplace(Question))
+        return false;
+    Replace(board::FromPuzzle(Puzzle));
     return true;
+}
+
+bool TfSudoku::OpenPicture(const picture_window::PictureSource& Source) {
+    picture_window::TfReadPicture Dialog(this);
+    if (const QString Problem = Dialog.ReadFrom(Source); !Problem.isEmpty()) {
+        ShowError(Problem);
+        return false;
+    }
+    if (ExecModal(Dialog) != QDialog::Accepted)
+        return false;
+    return UsePuzzle(Dialog.Puzzle(),
+                     tr("Replace the board with the puzzle read from the picture?"));
 }
 
 namespace {
@@ -746,6 +793,8 @@ const char* const FileFilter =
 } // namespace
 
 bool TfSudoku::OpenFile(const QString& Path) {
+    if (picture_window::IsPictureName(Path))
+        return OpenPicture({Path, {}, {}, {}});
     const storage::TextRead Text = storage::ReadText(Path);
     if (!Text.Ok) {
         ShowError(tr("%1 cannot be opened: %2").arg(Quoted(Path), Text.Error));
@@ -773,7 +822,10 @@ bool TfSudoku::SaveFile(const QString& Path) {
 }
 
 void TfSudoku::OpenClick() {
-    QFileDialog Dialog(this, tr("Open"), StartFolder(), tr(FileFilter));
+    const QString Filter =
+        tr("Sudoku puzzles and pictures (*.sdk *.txt %1)").arg(picture_window::PicturePatterns()) +
+        QStringLiteral(";;") + tr(FileFilter);
+    QFileDialog Dialog(this, tr("Open"), StartFolder(), Filter);
     Dialog.setObjectName(QStringLiteral("OpenDialog"));
     Dialog.setAcceptMode(QFileDialog::AcceptOpen);
     Dialog.setFileMode(QFileDialog::ExistingFile);
@@ -1120,7 +1172,7 @@ void TfSudoku::dragEnterEvent(QDragEnterEvent* Event) {
     const QStringList Formats = Event->mimeData()->formats();
     if (Formats.contains(QLatin1String("text/uri-list")) ||
         Formats.contains(QLatin1String("text/plain")) ||
-        Formats.contains(QLatin1String("text/plain;charset=utf-8")))
+        Formats.contains(QLatin1String("text/plain;charset=utf-8")) || OffersPicture(Formats))
         Event->acceptProposedAction();
 }
 
@@ -1129,16 +1181,22 @@ void TfSudoku::dropEvent(QDropEvent* Event) {
     // One question to the source: the file when it offers one, else the text.
     QString Path;
     std::optional<QString> Text;
+    std::optional<QByteArray> Picture;
     bool Offered = true;
     {
         const Waiting Busy;
-        if (Data->formats().contains(QLatin1String("text/uri-list"))) {
+        const QStringList Formats = Data->formats();
+        if (Formats.contains(QLatin1String("text/uri-list"))) {
             const QList<QUrl> Urls = Data->urls();
             if (!Urls.isEmpty() && Urls.constFirst().isLocalFile())
                 Path = Urls.constFirst().toLocalFile();
             Offered = !Urls.isEmpty();
+        } else if (OffersPicture(Formats) && !Formats.contains(QLatin1String("text/plain")) &&
+                   !Formats.contains(QLatin1String("text/plain;charset=utf-8"))) {
+            Picture = OfferedPicture(Data, Formats);
+            Offered = Picture && !Picture->isEmpty();
         } else {
-            Text = OfferedText(Data);
+            Text = OfferedText(Data, Formats);
             Offered = Text && !Text->isEmpty();
         }
     }
@@ -1146,11 +1204,13 @@ void TfSudoku::dropEvent(QDropEvent* Event) {
     // The question or error box runs once the drag has ended, not inside it.
     QMetaObject::invokeMethod(
         this,
-        [this, Path, Text, Offered] {
+        [this, Path, Text, Picture, Offered] {
             if (!Offered)
                 ShowError(tr("The dropped data did not arrive; nothing was opened."));
             else if (!Path.isEmpty())
                 OpenFile(Path);
+            else if (Picture)
+                OpenPicture({{}, *Picture, {}, tr("the dropped picture")});
             else if (Text)
                 PasteText(*Text);
             else

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "Board.h"
+#include "PuzzleText.h"
 
+#include "ReadPicture.h"
 #include "Storage.h"
 
 #include <QWidget>
@@ -86,6 +88,10 @@ public:
     // Opens a puzzle or a saved board; asks first when the board holds entries. Errors name the
     // file and go to the error handler. True when the board changed.
     bool OpenFile(const QString& Path);
+    // Reads the puzzle from a picture in the Read from Picture window; uses it, as a paste
+    // would, when the user says so. A picture that cannot be read or holds no grid goes to the
+    // error handler. True when the board changed.
+    bool OpenPicture(const picture_window::PictureSource& Source);
     // Saves the board atomically; a failure goes to the error handler. True when saved.
     bool SaveFile(const QString& Path);
     // Takes back the entry that filled the square; a beep when it is empty.
@@ -154,6 +160,7 @@ private:
     // The board Clear cleared last is no longer offered.
     void ForgetCleared();
     bool ConfirmReplace(const QString& Question);
+    bool UsePuzzle(const board::Grid& Puzzle, const QString& Question);
     void Replace(const board::Board& With);
     // The screen set-up, then Board in the engine's place, drawn. Board must not be the engine
     // itself, which the set-up empties: pass a copy.

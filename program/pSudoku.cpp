@@ -4,6 +4,7 @@
 #include "OneCopy.h"
 #include "Storage.h"
 #include "Translations.h"
+#include "pPicture.h"
 #include "pSteps.h"
 #include "uSudoku.h"
 #include "uSudokuAbout.h"
@@ -93,8 +94,14 @@ int main(int argc, char* argv[]) {
                        "without a window."),
         QStringLiteral("file"));
     Parser.addOption(Steps);
+    const QCommandLineOption ReadPicture(
+        QStringLiteral("read-picture"),
+        QStringLiteral("Reads the Sudoku in the photo or scan <file> and prints it as one line of "
+                       "81 characters (1-9, . for an empty square); without a window."),
+        QStringLiteral("file"));
+    Parser.addOption(ReadPicture);
     Parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A puzzle or a saved board to open."),
+                                 QStringLiteral("A puzzle, a saved board or a picture to open."),
                                  QStringLiteral("[file]"));
     if (!Parser.parse(Arguments)) {
         std::fprintf(stderr, "vintrel: %s\nTry 'vintrel --help' for more.\n",
@@ -125,6 +132,8 @@ int main(int argc, char* argv[]) {
     }
     if (Parser.isSet(Steps))
         return PrintSteps(Parser.value(Steps));
+    if (Parser.isSet(ReadPicture))
+        return PrintPicture(Parser.value(ReadPicture), argc, argv);
     if (Parser.positionalArguments().size() > 1) {
         std::fputs("vintrel: one file at most\nTry 'vintrel --help' for more.\n", stderr);
         return 2;

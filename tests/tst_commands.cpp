@@ -278,8 +278,9 @@ void TestCommands::pasteRefused_data() {
     QTest::addColumn<QString>("Message");
     QTest::newRow("empty") << ""
                            << "The clipboard holds no text.";
-    QTest::newRow("a picture alone") << "image"
-                                     << "The clipboard holds no text.";
+    QTest::newRow("a picture that is not one") << "image"
+                                               << "The picture on the clipboard cannot be read: it "
+                                                  "is not a picture that can be read.";
     QTest::newRow("a silent owner") << "silent"
                                     << "The clipboard holds no text.";
     QTest::newRow("prose") << "Sudoku no. 12"
@@ -300,7 +301,7 @@ void TestCommands::pasteRefused() {
     QGuiApplication::clipboard()->setMimeData(Data);
     const QList<SeenBox> Boxes = WithBoxesClosed([&] {
         Press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(Data->Asked, Clipboard == "image" ? 1 : 2);
+        QCOMPARE(Data->Asked, 2);
     });
     QCOMPARE(Boxes.size(), 1);
     QCOMPARE(Boxes[0].ObjectName, QStringLiteral("ErrorBox"));

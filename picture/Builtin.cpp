@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The digit model built into the program (picture/digits.yml, written by tools/train-digits.sh).
+#include "Digits.h"
+#include "Reader.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+static void LoadModelResource() {
+    Q_INIT_RESOURCE(picture);
+}
+
+namespace picture {
+
+const Digits& Digits::Builtin() {
+    static const Digits Model = [] {
+        LoadModelResource();
+        QFile File(QStringLiteral(":/picture/digits.yml"));
+        if (!File.open(QIODevice::ReadOnly))
+            throw std::runtime_error("the digit model is missing from the program");
+        return FromText(File.readAll().toStdString());
+    }();
+    return Model;
+}
+
+Reading Read(const QImage& Picture) {
+    return Read(Picture, Digits::Builtin());
+}
+
+} // namespace picture

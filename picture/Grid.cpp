@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Grid.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace picture {
+
+namespace {
+
+// The picture is searched at this size at most (longer side), which keeps a 12-megapixel photo
+// quick and still leaves a small grid enough pixels.
+constexpr int SearchSide = 1000;
+
+Quad Ordered(const std::vector<cv::Point>& Points, double Scale) {
+    Quad Corners;
+    auto Sum = [](const cv::Point& P) { return P.x + P.y; };
+    auto Difference = [](const cv::Point& P) { return P.y - P.x; };
+    auto ByMin = [&](auto Key) {
+        return *std::min_element(
+            Points.begin(), Points.end(),
+            [&](const cv::Point& A, const cv::Point& B) { return Key(A) < Key(B); });
+    };
+    auto ByMax = [&](auto Key) {
+        return *std::max_element(
+            Points.begin(), Points.end(),
+            [&](const cv::Point& A, const cv::Point& B) { return Key(A) < Key(B); });
+    };
+    const cv::Point Corner[4] = {ByMin(Sum), ByMin(Difference), ByMax(Sum), ByMax(Difference)};
+    for (int I = 0; I < 4; ++I)
+        Corners[I] = cv::Point2f(static_cast<float>((Corner[I].x + 0.5) / Scale),
+                                 static_cast<float>((Corner[I].y + 0.5) / Scale));
+    return Corners;
+}
+
+cv::Mat Transform(const Quad& Corners, int Side) {
+    const float S = static_cast<float>(Side);
+    const cv::Point2f To[4] = {{0, 0}, {S, 0}, {S, S}, {0, S}};
+    return cv::getPerspectiveTransform(Corners.data(), To);
+}
+
+// How much a quadrilateral of a binary picture looks like a Sudoku grid: the share of each of
+// its ten lines that is ink, averaged over the lines across and down, whichever fits worse (0..1).
+double GridLikeness(const cv::Mat& Binary, const Quad& Corners) {
+    constexpr int Cell = 12;
+    constexpr int Side = 9 * Cell;
+    constexpr int Border = 2;
+    cv::Mat Warped;
+    cv::Mat M = Transform(Corners, Side);
+    // Shifted so the outer lines keep a margin of Border pixels inside the warped picture.
+    M.row(0) += Border * M.row(2);
+    M.row(1) += Border * M.row(2);
+    cv::warpPerspective(Binary, Warped, M, cv::Size(Side + 2 * Border, Side + 2 * Border),
+                        cv::INTER_NEAREST);
+    double AcrossTotal = 0;
+    double DownTotal = 0;
+    for (int Line = 0; Line <= 9; ++Line) {
+        double Across = 0;
+        double Down = 0;
+        for (int Offset = -1; Offset <= 1; ++Offset) {
+            const int At = Border + Line * Cell + Offset;
+            const cv::Rect Row(Border, At, Side, 1);
+            const cv::Rect Column(At, Border, 1, Side);
+            Across = std::max(Across, cv::countNonZero(Warped(Row)) / double(Side));
+            Down = std::max(Down, cv::countNonZero(Warped(Column)) / double(Side));
+        }
+        AcrossTotal += Across;
+        DownTotal += Down;
+    }
+    return std::min(AcrossTotal, DownTotal) / 10;
+}
+
+// Moves each corner a little at a time while the grid's lines fit better.
+double Refine(const cv::Mat& Binary, Quad& Corners) {
+    double Best = GridLikeness(Binary, Corners);
+    const float Longest = float(cv::norm(Corners[2] - Corners[0]));
+    for (float Step = std::max(1.0f, Longest / 60); Step >= 0.99f; Step /= 2) {
+        bool Moved = true;
+        for (int Round = 0; Moved && Round < 8; ++Round) {
+            Moved = false;
+            for (int Corner = 0; Corner < 4; ++Corner)
+                for (const cv::Point2f Direction : {cv::Point2f(1, 0), cv::Point2f(-1, 0),
+                                                    cv::Point2f(0, 1), cv::Point2f(0, -1)}) {
+                    Quad Tried = Corners;
+                    Tried[Corner] += Step * Direction;
+                    const double Likeness = GridLikeness(Binary, Tried);
+                    if (Likeness > Best) {
+                        Best = Likeness;
+                        Corners = Tried;
+                        Moved = true;
+                    }
+                }
+        }
+    }
+    return Best;
+}
+
+// The four points of a convex polygon that span the largest quadrilateral.
+std::vector<cv::Point> LargestQuad(const std::vector<cv::Point>& Hull) {
+    const int N = int(Hull.size());
+    auto Twice = [&](int A, int B, int C) {
+        return std::abs(double(Hull[B].x - Hull[A].x) * (Hull[C].y - Hull[A].y) -
+                        double(Hull[C].x - Hull[A].x) * (Hull[B].y - Hull[A].y));
+    };
+    double Best = -1;
+    std::vector<cv::Point> Result;
+    for (int A = 0; A < N; ++A)
+        for (int C = A + 2; C < N; ++C) {
+            int BestB = -1, BestD = -1;
+            double AreaB = -1, AreaD = -1;
+            for (int B = A + 1; B < C; ++B)
+                if (Twice(A, B, C) > AreaB)
+                    AreaB = Twice(A, B, C), BestB = B;
+            for (int D = C + 1; D < N + A; ++D)
+                if (Twice(A, D % N, C) > AreaD)
+                    AreaD = Twice(A, D % N, C), BestD = D % N;
+            if (BestB >= 0 && BestD >= 0 && AreaB + AreaD > Best) {
+                Best = AreaB + AreaD;
+                Result = {Hull[A], Hull[BestB], Hull[C], Hull[BestD]};
+            }
+        }
+    return Result;
+}
+
+} // namespace
+
+cv::Mat GreyOf(const QImage& Picture) {
+    const QImage Colour = Picture.convertToFormat(QImage::Format_RGB888);
+    const cv::Mat Wrapped(Colour.height(), Colour.width(), CV_8UC3,
+                          const_cast<uchar*>(Colour.constBits()),
+                          static_cast<size_t>(Colour.bytesPerLine()));
+    std::vector<cv::Mat> Channels;
+    cv::split(Wrapped, Channels);
+    cv::Mat Grey = cv::min(Channels[0], cv::min(Channels[1], Channels[2]));
+    return Grey;
+}
+
+std::optional<Quad> FindGrid(const cv::Mat& Grey) {
+    const double Scale = std::min(1.0, double(SearchSide) / std::max(Grey.cols, Grey.rows));
+    cv::Mat Small;
+    if (Scale < 1)
+        cv::resize(Grey, Small, cv::Size(), Scale, Scale, cv::INTER_AREA);
+    else
+        Small = Grey;
+    cv::Mat Binary;
+    cv::GaussianBlur(Small, Binary, cv::Size(5, 5), 0);
+    const int Block = std::max(11, (std::max(Small.cols, Small.rows) / 40) | 1);
+    cv::adaptiveThreshold(Binary, Binary, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
+                          Block, 7);
+    // Faint lines break up when thresholded: thickened, the grid's outline closes again.
+    cv::Mat Closed;
+    cv::dilate(Binary, Closed, cv::Mat());
+    std::vector<std::vector<cv::Point>> Contours;
+    cv::findContours(Closed, Contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+
+    // Large enough, roughly square shapes, largest first.
+    const double MinArea = 0.02 * Small.cols * Small.rows;
+    std::vector<std::pair<double, Quad>> Candidates;
+    for (const auto& Contour : Contours) {
+        const double Area = cv::contourArea(Contour);
+        if (Area < MinArea)
+            continue;
+        std::vector<cv::Point> Hull;
+        cv::convexHull(Contour, Hull);
+        const double Perimeter = cv::arcLength(Hull, true);
+        std::vector<cv::Point> Polygon;
+        cv::approxPolyDP(Hull, Polygon, 0.01 * Perimeter, true);
+        if (Polygon.size() > 4) {
+            // Something printed against the grid adds a corner or two: the largest four-sided
+            // part of the shape is the grid.
+            Polygon = LargestQuad(Polygon);
+        }
+        if (Polygon.size() != 4 || !cv::isContourConvex(Polygon))
+            continue;
+        const cv::RotatedRect Box = cv::minAreaRect(Polygon);
+        const double Aspect =
+            std::min(Box.size.width, Box.size.height) / std::max(Box.size.width, Box.size.height);
+        if (Aspect < 0.5)
+            continue;
+        Candidates.emplace_back(cv::contourArea(Polygon), Ordered(Polygon, 1.0));
+    }
+    std::stable_sort(Candidates.begin(), Candidates.end(),
+                     [](const auto& A, const auto& B) { return A.first > B.first; });
+    for (auto& [Area, Corners] : Candidates) {
+        if (GridLikeness(Binary, Corners) < 0.3)
+            continue;
+        if (Refine(Binary, Corners) < 0.45)
+            continue;
+        for (auto& Corner : Corners)
+            Corner *= static_cast<float>(1 / Scale);
+        return Corners;
+    }
+    return std::nullopt;
+}
+
+cv::Mat Straighten(const cv::Mat& Grey, const Quad& Corners) {
+    // A grid far larger than its straightened side is first shrunk as a whole, so the warp does
+    // not skip pixels.
+    double Longest = 0;
+    for (int I = 0; I < 4; ++I)
+        Longest = std::max(Longest, double(cv::norm(Corners[I] - Corners[(I + 1) % 4])));
+    const double Scale = std::min(1.0, 2.0 * GridSide / std::max(1.0, Longest));
+    cv::Mat Source = Grey;
+    Quad Scaled = Corners;
+    if (Scale < 0.99) {
+        cv::resize(Grey, Source, cv::Size(), Scale, Scale, cv::INTER_AREA);
+        for (auto& Corner : Scaled)
+            Corner *= static_cast<float>(Scale);
+    }
+    cv::Mat Straight;
+    cv::warpPerspective(Source, Straight, Transform(Scaled, GridSide), cv::Size(GridSide, GridSide),
+                        cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    return Straight;
+}
+
+namespace {
+
+cv::Mat Ink(const cv::Mat& Straight) {
+    cv::Mat Binary;
+    cv::GaussianBlur(Straight, Binary, cv::Size(3, 3), 0);
+    cv::adaptiveThreshold(Binary, Binary, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
+                          2 * SquareSide / 3 | 1, 12);
+    return Binary;
+}
+
+} // namespace
+
+namespace {
+
+// Where a grid line near Expected really runs along a span of it, and how thick it is: [First,
+// Last] of the rows (Across) or columns that hold it. The line is the densest row or column
+// within a quarter square, when it holds ink along at least half the span; a span of three
+// squares is longer than any digit's stroke.
+std::optional<std::pair<int, int>> LineNear(const cv::Mat& InkOfGrid, bool Across, int Expected,
+                                            int From, int To) {
+    const int Reach = SquareSide / 4;
+    const int Length = To - From;
+    auto Count = [&](int At) {
+        if (At < 0 || At >= GridSide)
+            return 0;
+        const cv::Rect Span =
+            Across ? cv::Rect(From, At, Length, 1) : cv::Rect(At, From, 1, Length);
+        return cv::countNonZero(InkOfGrid(Span));
+    };
+    int Best = Expected;
+    int BestCount = -1;
+    for (int At = Expected - Reach; At <= Expected + Reach; ++At) {
+        const int C = Count(At);
+        if (C > BestCount ||
+            (C == BestCount && std::abs(At - Expected) < std::abs(Best - Expected)))
+            Best = At, BestCount = C;
+    }
+    if (BestCount < Length / 2)
+        return std::nullopt;
+    int First = Best;
+    int Last = Best;
+    while (First - 1 >= Expected - Reach && Count(First - 1) >= BestCount / 2)
+        --First;
+    while (Last + 1 <= Expected + Reach && Count(Last + 1) >= BestCount / 2)
+        ++Last;
+    return std::pair(First, Last);
+}
+
+} // namespace
+
+Cutter::Cutter(const cv::Mat& Straight)
+    : Straight(Straight)
+    , InkOfGrid(Ink(Straight)) {
+    // Each line found along each band of three squares: a curled page or a slightly wrong
+    // corner moves it by a few pixels. A line not found (faint, or just outside the picture)
+    // moves as the others found in its band do.
+    for (const bool Across : {true, false})
+        for (int Band = 0; Band < 3; ++Band) {
+            auto& Found = Across ? AcrossLines : DownLines;
+            std::vector<int> Shifts;
+            std::array<std::optional<std::pair<int, int>>, 10> Seen;
+            for (int Line = 0; Line <= 9; ++Line) {
+                const int From = Band * 3 * SquareSide + SquareSide / 8;
+                Seen[Line] = LineNear(InkOfGrid, Across, Line * SquareSide, From,
+                                      From + 3 * SquareSide - SquareSide / 4);
+                if (Seen[Line])
+                    Shifts.push_back((Seen[Line]->first + Seen[Line]->second) / 2 -
+                                     Line * SquareSide);
+            }
+            int Shift = 0;
+            if (!Shifts.empty()) {
+                std::nth_element(Shifts.begin(), Shifts.begin() + Shifts.size() / 2, Shifts.end());
+                Shift = Shifts[Shifts.size() / 2];
+            }
+            for (int Line = 0; Line <= 9; ++Line)
+                Found[Band][Line] = Seen[Line] ? *Seen[Line]
+                                               : std::pair(Line * SquareSide + Shift - 1,
+                                                           Line * SquareSide + Shift + 1);
+        }
+}
+
+cv::Mat Cutter::Digit(int Index) const {
+    // The square between its lines as they run in its bands.
+    const int Row = Index / 9;
+    const int Column = Index % 9;
+    const int Top = AcrossLines[Column / 3][Row].second + 1;
+    const int Bottom = AcrossLines[Column / 3][Row + 1].first;
+    const int Left = DownLines[Row / 3][Column].second + 1;
+    const int Right = DownLines[Row / 3][Column + 1].first;
+    const int Margin = SquareSide / 20;
+    const cv::Rect Square = cv::Rect(Left + Margin, Top + Margin, Right - Left - 2 * Margin,
+                                     Bottom - Top - 2 * Margin) &
+                            cv::Rect(0, 0, GridSide, GridSide);
+    if (Square.width < SquareSide / 2 || Square.height < SquareSide / 2)
+        return {};
+    const int Width = Square.width;
+    const int Height = Square.height;
+    const cv::Mat Region = InkOfGrid(Square);
+    cv::Mat Labels, Stats, Centroids;
+    const int Count = cv::connectedComponentsWithStats(Region, Labels, Stats, Centroids, 8);
+    cv::Rect Mark;
+    int MarkArea = 0;
+    for (int Label = 1; Label < Count; ++Label) {
+        const cv::Rect Box(
+            Stats.at<int>(Label, cv::CC_STAT_LEFT), Stats.at<int>(Label, cv::CC_STAT_TOP),
+            Stats.at<int>(Label, cv::CC_STAT_WIDTH), Stats.at<int>(Label, cv::CC_STAT_HEIGHT));
+        const int Area = Stats.at<int>(Label, cv::CC_STAT_AREA);
+        // What is left of a grid line lies along an edge, long and thin.
+        const bool Edge = Box.x == 0 || Box.y == 0 || Box.br().x == Width || Box.br().y == Height;
+        const bool LineLike = (Box.width > 0.7 * Width && Box.height < 0.25 * Height) ||
+                              (Box.height > 0.7 * Height && Box.width < 0.25 * Width) ||
+                              (Edge && (Box.width > 0.8 * Width || Box.height > 0.8 * Height));
+        const cv::Point2d Centre(Box.x + Box.width / 2.0, Box.y + Box.height / 2.0);
+        const bool Central = std::abs(Centre.x - Width / 2.0) < 0.3 * Width &&
+                             std::abs(Centre.y - Height / 2.0) < 0.3 * Height;
+        if (LineLike || !Central || Area < 6)
+            continue;
+        Mark = MarkArea == 0 ? Box : (Mark | Box);
+        MarkArea += Area;
+    }
+    if (MarkArea < Width * Height / 40 || Mark.height < 0.35 * Height)
+        return {};
+    // The mark in grey levels, which keep what thresholding loses in a small or blurred digit
+    // (the holes of an 8): paper black, the darkest ink white.
+    const cv::Mat Grey = Straight(Square);
+    std::vector<uchar> Levels(Grey.begin<uchar>(), Grey.end<uchar>());
+    std::nth_element(Levels.begin(), Levels.begin() + Levels.size() / 2, Levels.end());
+    const int Paper = Levels[Levels.size() / 2];
+    double Darkest = 0;
+    cv::minMaxLoc(Grey(Mark), &Darkest);
+    cv::Mat Piece;
+    Grey(Mark).convertTo(Piece, CV_8U, -255.0 / std::max(1.0, Paper - Darkest),
+                         255.0 * Paper / std::max(1.0, Paper - Darkest));
+    // The mark, its longer side scaled to 20 of DigitSide's pixels, centred.
+    const double Scale = 20.0 / std::max(Mark.width, Mark.height);
+    const cv::Size Size(std::max(1, int(std::lround(Mark.width * Scale))),
+                        std::max(1, int(std::lround(Mark.height * Scale))));
+    cv::Mat Scaled;
+    cv::resize(Piece, Scaled, Size, 0, 0, cv::INTER_AREA);
+    cv::Mat Digit = cv::Mat::zeros(DigitSide, DigitSide, CV_8U);
+    Scaled.copyTo(Digit(cv::Rect((DigitSide - Size.width) / 2, (DigitSide - Size.height) / 2,
+                                 Size.width, Size.height)));
+    return Digit;
+}
+
+cv::Mat Features(const cv::Mat& Digit) {
+    cv::Mat Small;
+    cv::resize(Digit, Small, cv::Size(FeatureSide, FeatureSide), 0, 0, cv::INTER_AREA);
+    cv::Mat Row;
+    Small.reshape(1, 1).convertTo(Row, CV_32F, 1.0 / 255);
+    return Row;
+}
+
+} // namespace picture

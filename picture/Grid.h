@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Finding a printed Sudoku grid in a photo, straightening it and cutting out the digits: the
+// steps the reader and the training tool share.
+#pragma once
+
+#include <QImage>
+
+#include <opencv2/core.hpp>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace picture {
+
+// The grid's corners in the picture: top left, top right, bottom right, bottom left.
+using Quad = std::array<cv::Point2f, 4>;
+
+// Side of one square in the straightened grid, in pixels.
+constexpr int SquareSide = 40;
+constexpr int GridSide = 9 * SquareSide;
+// Side of a digit as the classifier sees it.
+constexpr int DigitSide = 28;
+// The classifier's input: the digit shrunk to FeatureSide × FeatureSide grey levels.
+constexpr int FeatureSide = 14;
+
+// A picture as one grey channel in which coloured print stays dark: each pixel's darkest colour.
+cv::Mat GreyOf(const QImage& Picture);
+
+// The largest grid-like quadrilateral in a grey picture, if any.
+std::optional<Quad> FindGrid(const cv::Mat& Grey);
+
+// The grid inside Corners, straightened to GridSide × GridSide (grey).
+cv::Mat Straighten(const cv::Mat& Grey, const Quad& Corners);
+
+// The squares of a straightened grid, cut out.
+class Cutter {
+public:
+    explicit Cutter(const cv::Mat& Straight);
+
+    // The mark in square Index (reading order), centred and scaled to DigitSide × DigitSide
+    // (ink white on black), or an empty matrix when the square holds no mark that could be a
+    // printed digit.
+    cv::Mat Digit(int Index) const;
+
+private:
+    cv::Mat Straight;
+    cv::Mat InkOfGrid; // white where something is printed or written
+    // Where each line runs, [first, last] pixel, in each band of three squares across it.
+    std::array<std::array<std::pair<int, int>, 10>, 3> AcrossLines{};
+    std::array<std::array<std::pair<int, int>, 10>, 3> DownLines{};
+};
+
+// The classifier's input for one cut digit: one row of floats.
+cv::Mat Features(const cv::Mat& Digit);
+
+} // namespace picture

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Reader.h"
+#include "Digits.h"
+#include "Grid.h"
+
+#include "Solver.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <numeric>
+
+namespace picture {
+
+namespace {
+
+// Allocation limit for one decoded picture, in MiB: 100 million pixels of four bytes.
+constexpr int AllocationLimit = 400;
+
+Loaded Decoded(QImageReader& Reader) {
+    Reader.setAutoTransform(true);
+    Reader.setAllocationLimit(AllocationLimit);
+    if (!Reader.canRead())
+        return {{}, Trouble::NotAPicture, {}};
+    const QSize Size = Reader.size();
+    if (Size.isValid() && qint64(Size.width()) * Size.height() > MaxPixels)
+        return {{}, Trouble::TooManyPixels, {}};
+    QImage Picture = Reader.read();
+    if (Picture.isNull())
+        return {{}, Trouble::Damaged, Reader.errorString()};
+    if (qint64(Picture.width()) * Picture.height() > MaxPixels)
+        return {{}, Trouble::TooManyPixels, {}};
+    return {std::move(Picture), Trouble::None, {}};
+}
+
+} // namespace
+
+Loaded Load(const QString& Path) {
+    const QFileInfo Info(Path);
+    if (!Info.exists())
+        return {{}, Trouble::Missing, {}};
+    if (!Info.isFile())
+        return {{}, Trouble::NotAFile, {}};
+    if (Info.size() > MaxFileBytes)
+        return {{}, Trouble::TooLargeFile, {}};
+    QImageReader Reader(Path);
+    return Decoded(Reader);
+}
+
+Loaded Decode(const QByteArray& Data) {
+    if (Data.size() > MaxFileBytes)
+        return {{}, Trouble::TooLargeFile, {}};
+    QBuffer Buffer;
+    Buffer.setData(Data);
+    Buffer.open(QIODevice::ReadOnly);
+    QImageReader Reader(&Buffer);
+    return Decoded(Reader);
+}
+
+bool IsPictureName(const QString& Path) {
+    const QByteArray Suffix = QFileInfo(Path).suffix().toLower().toLatin1();
+    return !Suffix.isEmpty() && QImageReader::supportedImageFormats().contains(Suffix);
+}
+
+Reading Read(const QImage& Picture, const Digits& Model) {
+    Reading Result;
+    if (Picture.isNull())
+        return Result;
+    const cv::Mat Source = GreyOf(Picture);
+    const std::optional<Quad> Corners = FindGrid(Source);
+    if (!Corners)
+        return Result;
+    Result.Found = true;
+    const cv::Mat Straight = Straighten(Source, *Corners);
+    Result.Straight = QImage(Straight.data, Straight.cols, Straight.rows,
+                             static_cast<qsizetype>(Straight.step), QImage::Format_Grayscale8)
+                          .copy();
+    const Cutter Squares(Straight);
+    for (int Index = 0; Index < 81; ++Index) {
+        const cv::Mat Digit = Squares.Digit(Index);
+        if (Digit.empty())
+            continue;
+        const Scores Score = Model.Classify(Digit);
+        std::array<int, 10> Order;
+        std::iota(Order.begin(), Order.end(), 0);
+        std::sort(Order.begin(), Order.end(), [&](int A, int B) { return Score[A] > Score[B]; });
+        Result.Squares[Index] = {Order[0], Score[Order[0]], Order[1], Score[Order[1]]};
+    }
+    return Result;
+}
+
+int Solutions(const std::array<int, 81>& Digits) {
+    board::Grid Givens{};
+    std::copy(Digits.begin(), Digits.end(), Givens.begin());
+    return board::Solve(Givens).Count;
+}
+
+std::optional<std::vector<Change>> Propose(const Reading& Read) {
+    std::array<int, 81> Digits = Read.Digits();
+    if (Solutions(Digits) == 1)
+        return std::nullopt;
+    // The least certain squares whose second reading differs, least certain first.
+    std::vector<int> Doubtful;
+    for (int I = 0; I < 81; ++I)
+        if (Read.Squares[I].Second != Read.Squares[I].Digit && Read.Squares[I].Confidence < 1)
+            Doubtful.push_back(I);
+    std::stable_sort(Doubtful.begin(), Doubtful.end(), [&](int A, int B) {
+        return Read.Squares[A].Confidence < Read.Squares[B].Confidence;
+    });
+    if (Doubtful.size() > 8)
+        Doubtful.resize(8);
+    auto Try = [&](std::vector<Change> Changes) -> std::optional<std::vector<Change>> {
+        std::array<int, 81> Changed = Digits;
+        for (const Change& C : Changes)
+            Changed[C.Index] = C.Digit;
+        if (Solutions(Changed) == 1)
+            return Changes;
+        return std::nullopt;
+    };
+    for (const int A : Doubtful)
+        if (auto Found = Try({{A, Read.Squares[A].Second}}))
+            return Found;
+    for (size_t A = 0; A < Doubtful.size(); ++A)
+        for (size_t B = A + 1; B < Doubtful.size(); ++B)
+            if (auto Found = Try({{Doubtful[A], Read.Squares[Doubtful[A]].Second},
+                                  {Doubtful[B], Read.Squares[Doubtful[B]].Second}}))
+                return Found;
+    return std::nullopt;
+}
+
+} // namespace picture

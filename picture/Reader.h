@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a printed Sudoku from a photo or a scan: the file checked and decoded, the grid found
+// and straightened, each square read with a confidence, and the change that the solver suggests
+// when the puzzle as read has no solution or several.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace picture {
+
+class Digits;
+
+// What was read in one square.
+struct Square {
+    int Digit = 0;        // 0: empty
+    float Confidence = 1; // 0..1
+    int Second = 0;       // the next most likely reading
+    float SecondConfidence = 0;
+    bool Unsure() const { return Confidence < 0.8f; }
+};
+
+struct Reading {
+    bool Found = false;               // a grid was found
+    std::array<Square, 81> Squares{}; // reading order
+    QImage Straight;                  // the grid, straightened (grey)
+    std::array<int, 81> Digits() const {
+        std::array<int, 81> Result{};
+        for (int I = 0; I < 81; ++I)
+            Result[I] = Squares[I].Digit;
+        return Result;
+    }
+};
+
+// Why a picture could not be loaded.
+enum class Trouble { None, Missing, NotAFile, TooLargeFile, TooManyPixels, NotAPicture, Damaged };
+
+struct Loaded {
+    QImage Picture;
+    Trouble Problem = Trouble::None;
+    QString Detail; // the image reader's own words, for Damaged
+};
+
+// Files and pictures larger than these are refused before decoding.
+constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+constexpr qint64 MaxPixels = 100'000'000;
+
+// Checks and decodes a picture file (turned upright as the camera recorded it).
+Loaded Load(const QString& Path);
+// Decodes picture data (a drop or the clipboard), with the same limits.
+Loaded Decode(const QByteArray& Data);
+// Whether Qt's image readers here take files with this name's suffix.
+bool IsPictureName(const QString& Path);
+
+// Finds and reads the grid.
+Reading Read(const QImage& Picture);
+Reading Read(const QImage& Picture, const Digits& Model);
+
+// A change of one or two of the least certain squares to their second reading that leaves a
+// puzzle with exactly one solution, when the reading itself has none or several.
+struct Change {
+    int Index;
+    int Digit;
+};
+std::optional<std::vector<Change>> Propose(const Reading& Read);
+
+// The solver's view of a puzzle: 0 no solution, 1 exactly one, 2 more than one.
+int Solutions(const std::array<int, 81>& Digits);
+
+} // namespace picture

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PictureModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLibrary>
+
+namespace picture_window {
+
+namespace {
+
+const picture::Api* Handed = nullptr;
+
+const picture::Api* LoadModule(QString& Error) {
+    // Beside the program (or its tests) in the build, else where the package installs it.
+    const QString Folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString Name = QStringLiteral("libvintrel_picture.so");
+    const QStringList Places = {Folder + Name, Folder + QStringLiteral("../") + Name,
+                                Folder + QStringLiteral(VINTREL_PICTURE_MODULE)};
+    for (const QString& Place : Places) {
+        if (!QFileInfo(Place).isFile())
+            continue;
+        auto* Library = new QLibrary(Place, QCoreApplication::instance());
+        using Entry = const picture::Api* (*)();
+        const auto Function = reinterpret_cast<Entry>(Library->resolve(VINTREL_PICTURE_ENTRY));
+        if (Function == nullptr) {
+            Error = Library->errorString();
+            continue;
+        }
+        const picture::Api* Api = Function();
+        if (Api->Version == picture::ApiVersion)
+            return Api;
+        Error = QCoreApplication::translate("picture", "the picture reader does not match the "
+                                                       "program");
+    }
+    if (Error.isEmpty())
+        Error = QCoreApplication::translate("picture", "the picture reader is not installed");
+    return nullptr;
+}
+
+} // namespace
+
+const picture::Api* Reader(QString* Error) {
+    if (Handed)
+        return Handed;
+    static QString LoadError;
+    static const picture::Api* Loaded = LoadModule(LoadError);
+    if (!Loaded && Error)
+        *Error = LoadError;
+    return Loaded;
+}
+
+void UseReader(const picture::Api* Api) {
+    Handed = Api;
+}
+
+bool IsPictureName(const QString& Path) {
+    const QByteArray Suffix = QFileInfo(Path).suffix().toLower().toLatin1();
+    return !Suffix.isEmpty() && QImageReader::supportedImageFormats().contains(Suffix);
+}
+
+QString PicturePatterns() {
+    QStringList Patterns;
+    for (const QByteArray& Format : QImageReader::supportedImageFormats())
+        Patterns << QStringLiteral("*.") + QString::fromLatin1(Format);
+    return Patterns.join(QLatin1Char(' '));
+}
+
+QString TroubleText(const QString& Name, const picture::Loaded& Loaded) {
+    QString Reason;
+    switch (Loaded.Problem) {
+    case picture::Trouble::None:
+        return {};
+    case picture::Trouble::Missing:
+        Reason = QCoreApplication::translate("picture", "the file does not exist.");
+        break;
+    case picture::Trouble::NotAFile:
+        Reason = QCoreApplication::translate("picture", "it is not a file.");
+        break;
+    case picture::Trouble::TooLargeFile:
+        Reason = QCoreApplication::translate("picture", "it is larger than 64 MiB.");
+        break;
+    case picture::Trouble::TooManyPixels:
+        Reason =
+            QCoreApplication::translate("picture", "the picture has more than 100 million pixels.");
+        break;
+    case picture::Trouble::NotAPicture:
+        Reason = QCoreApplication::translate("picture", "it is not a picture that can be read.");
+        break;
+    case picture::Trouble::Damaged:
+        Reason = QCoreApplication::translate("picture", "the picture is damaged (%1).")
+                     .arg(Loaded.Detail);
+        break;
+    }
+    return CannotRead(Name, Reason);
+}
+
+QString CannotRead(const QString& Name, const QString& Reason) {
+    // The name opens the sentence.
+    QString Opening = Name;
+    if (!Opening.isEmpty())
+        Opening[0] = Opening[0].toUpper();
+    return QCoreApplication::translate("picture", "%1 cannot be read: %2").arg(Opening, Reason);
+}
+
+QString NoGridText(const QString& Name) {
+    return QCoreApplication::translate("picture", "No Sudoku grid was found in %1.").arg(Name);
+}
+
+QString QuotedName(const QString& Path) {
+    return QStringLiteral("\u201C%1\u201D").arg(QDir::toNativeSeparators(Path));
+}
+
+QString ReadPuzzleLine(const QString& Path, QString& Problem) {
+    QString Error;
+    const picture::Api* Api = Reader(&Error);
+    if (!Api) {
+        Problem = CannotRead(QuotedName(Path), Error);
+        return {};
+    }
+    try {
+        const picture::Loaded Loaded = Api->Load(Path);
+        if (Loaded.Problem != picture::Trouble::None) {
+            Problem = TroubleText(QuotedName(Path), Loaded);
+            return {};
+        }
+        const picture::Reading Read = Api->Read(Loaded.Picture);
+        if (!Read.Found) {
+            Problem = NoGridText(QuotedName(Path));
+            return {};
+        }
+        std::array<int, 81> Digits = Read.Digits();
+        if (const auto Changes = Api->Propose(Read))
+            for (const picture::Change& C : *Changes)
+                Digits[C.Index] = C.Digit;
+        QString Line;
+        for (const int Digit : Digits)
+            Line += Digit == 0 ? QLatin1Char('.') : QChar(u'0' + Digit);
+        return Line;
+    } catch (const std::exception& Failure) {
+        Problem = CannotRead(QuotedName(Path), QString::fromUtf8(Failure.what()));
+        return {};
+    }
+}
+
+} // namespace picture_window

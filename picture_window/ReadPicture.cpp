@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ReadPicture.h"
+#include "PictureModule.h"
+
+#include <QAccessible>
+#include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+namespace picture_window {
+
+namespace {
+
+constexpr int Side = 48; // of a square on screen
+
+// Colours that stand out on a grey photo of newsprint.
+const QColor ReadColour(0, 90, 220);
+const QColor DoubtColour(255, 150, 0, 110);
+const QColor ProposalColour(0, 150, 60);
+
+QString Where(int Index) {
+    return TReadGrid::tr("row %1, column %2").arg(Index / 9 + 1).arg(Index % 9 + 1);
+}
+
+} // namespace
+
+TReadGrid::TReadGrid(QWidget* Parent)
+    : QWidget(Parent) {
+    setObjectName(QStringLiteral("ReadGrid"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(9 * Side + 1, 9 * Side + 1);
+    setAccessibleName(tr("Puzzle as read"));
+}
+
+QSize TReadGrid::sizeHint() const {
+    return {9 * Side + 1, 9 * Side + 1};
+}
+
+void TReadGrid::Show(const QImage& Picture, const std::array<picture::Square, 81>& Squares) {
+    Straight = Picture;
+    Read = Squares;
+    update();
+}
+
+void TReadGrid::SetDigits(const std::array<int, 81>& Now, const std::array<bool, 81>& ByUser) {
+    Digits = Now;
+    Mended = ByUser;
+    Describe();
+    update();
+}
+
+void TReadGrid::SetProposal(const std::vector<picture::Change>& Changes) {
+    Proposal = Changes;
+    update();
+}
+
+void TReadGrid::SetCurrent(int Index) {
+    At = std::clamp(Index, 0, 80);
+    Describe();
+    update();
+}
+
+QRectF TReadGrid::SquareRect(int Index) const {
+    return QRectF((Index % 9) * Side, (Index / 9) * Side, Side, Side);
+}
+
+// The square with the frame, as a screen reader says it.
+void TReadGrid::Describe() {
+    QString Text = Digits[At] == 0 ? tr("%1: empty").arg(Where(At))
+                                   : tr("%1: %2").arg(Where(At)).arg(Digits[At]);
+    if (!Mended[At] && Read[At].Unsure())
+        Text = tr("%1, unsure").arg(Text);
+    setAccessibleDescription(Text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent Event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&Event);
+    }
+}
+
+void TReadGrid::paintEvent(QPaintEvent*) {
+    QPainter Painter(this);
+    const QRectF Whole(0, 0, 9 * Side, 9 * Side);
+    if (!Straight.isNull())
+        Painter.drawImage(Whole, Straight);
+    else
+        Painter.fillRect(Whole, palette().base());
+    QFont Font = font();
+    Font.setBold(true);
+    Font.setPixelSize(Side * 2 / 5);
+    Painter.setFont(Font);
+    for (int Index = 0; Index < 81; ++Index) {
+        const QRectF Square = SquareRect(Index);
+        if (!Mended[Index] && Read[Index].Unsure())
+            Painter.fillRect(Square, DoubtColour);
+        // The digit read, in the square's top right corner, so the printed one stays in sight.
+        const QRectF Corner(Square.right() - Side * 0.42, Square.top() + 1, Side * 0.42 - 1,
+                            Side * 0.45);
+        if (Digits[Index] != 0) {
+            Painter.fillRect(Corner, QColor(255, 255, 255, 200));
+            Painter.setPen(ReadColour);
+            Painter.drawText(Corner, Qt::AlignCenter, QString::number(Digits[Index]));
+        }
+    }
+    for (const picture::Change& C : Proposal) {
+        const QRectF Square = SquareRect(C.Index).adjusted(2, 2, -2, -2);
+        Painter.setPen(QPen(ProposalColour, 3));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawRect(Square);
+        const QRectF Low(Square.left(), Square.bottom() - Side * 0.45, Side * 0.45, Side * 0.42);
+        Painter.fillRect(Low, QColor(255, 255, 255, 220));
+        Painter.drawText(Low, Qt::AlignCenter,
+                         C.Digit == 0 ? QStringLiteral("\u2205") : QString::number(C.Digit));
+    }
+    // The chosen square.
+    Painter.setPen(QPen(palette().color(QPalette::Highlight), hasFocus() ? 3 : 1.5));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(SquareRect(At).adjusted(1, 1, -1, -1));
+}
+
+void TReadGrid::mousePressEvent(QMouseEvent* Event) {
+    const QPointF P = Event->position();
+    if (P.x() < 0 || P.y() < 0 || P.x() >= 9 * Side || P.y() >= 9 * Side)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    SetCurrent(int(P.y()) / Side * 9 + int(P.x()) / Side);
+}
+
+void TReadGrid::keyPressEvent(QKeyEvent* Event) {
+    const int Key = Event->key();
+    if (Key >= Qt::Key_1 && Key <= Qt::Key_9) {
+        emit Mend(At, Key - Qt::Key_0);
+        return;
+    }
+    switch (Key) {
+    case Qt::Key_0:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+    case Qt::Key_Space:
+    case Qt::Key_Period:
+        emit Mend(At, 0);
+        return;
+    case Qt::Key_Left:
+        SetCurrent(At % 9 == 0 ? At : At - 1);
+        return;
+    case Qt::Key_Right:
+        SetCurrent(At % 9 == 8 ? At : At + 1);
+        return;
+    case Qt::Key_Up:
+        SetCurrent(At < 9 ? At : At - 9);
+        return;
+    case Qt::Key_Down:
+        SetCurrent(At >= 72 ? At : At + 9);
+        return;
+    default:
+        QWidget::keyPressEvent(Event);
+    }
+}
+
+TfReadPicture::TfReadPicture(QWidget* Parent)
+    : QDialog(Parent) {
+    setObjectName(QStringLiteral("fReadPicture"));
+    setWindowTitle(tr("Read from Picture"));
+    auto* Layout = new QVBoxLayout(this);
+    Grid = new TReadGrid(this);
+    Layout->addWidget(Grid, 0, Qt::AlignHCenter);
+    Verdict = new QLabel(this);
+    Verdict->setObjectName(QStringLiteral("lVerdict"));
+    Verdict->setWordWrap(true);
+    Layout->addWidget(Verdict);
+    auto* ProposalRow = new QHBoxLayout;
+    ProposalText = new QLabel(this);
+    ProposalText->setObjectName(QStringLiteral("lProposal"));
+    ProposalText->setWordWrap(true);
+    Accept = new QPushButton(tr("&Accept Change"), this);
+    Accept->setObjectName(QStringLiteral("bbAcceptChange"));
+    Accept->setAutoDefault(false);
+    ProposalRow->addWidget(ProposalText, 1);
+    ProposalRow->addWidget(Accept);
+    Layout->addLayout(ProposalRow);
+    auto* Buttons = new QDialogButtonBox(this);
+    Use = Buttons->addButton(tr("&Use This Puzzle"), QDialogButtonBox::AcceptRole);
+    Use->setObjectName(QStringLiteral("bbUsePuzzle"));
+    Cancel = Buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
+    Cancel->setObjectName(QStringLiteral("bbCancel"));
+    Use->setDefault(true);
+    Layout->addWidget(Buttons);
+    Layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(Accept, &QPushButton::clicked, this, &TfReadPicture::AcceptChange);
+    connect(Grid, &TReadGrid::Mend, this, &TfReadPicture::MendSquare);
+    Grid->setFocus();
+}
+
+QString TfReadPicture::ReadFrom(const PictureSource& Source) {
+    QString Error;
+    Reader = picture_window::Reader(&Error);
+    const QString Name = Source.Path.isEmpty() ? Source.Name : QuotedName(Source.Path);
+    if (!Reader)
+        return CannotRead(Name, Error);
+
+    // The work, beside the event loop: decoding a large photo takes a while.
+    struct Outcome {
+        picture::Loaded Loaded;
+        picture::Reading Read;
+        QString Failure;
+    };
+    auto Result = std::make_shared<Outcome>();
+    const picture::Api* Api = Reader;
+    std::unique_ptr<QThread> Worker(QThread::create([Api, Source, Result] {
+        try {
+            if (!Source.Image.isNull())
+                Result->Loaded.Picture = Source.Image;
+            else if (!Source.Path.isEmpty())
+                Result->Loaded = Api->Load(Source.Path);
+            else
+                Result->Loaded = Api->Decode(Source.Data);
+            if (Result->Loaded.Problem == picture::Trouble::None)
+                Result->Read = Api->Read(Result->Loaded.Picture);
+        } catch (const std::exception& Failure) {
+            Result->Failure = QString::fromUtf8(Failure.what());
+        }
+    }));
+    QEventLoop Loop;
+    connect(Worker.get(), &QThread::finished, &Loop, &QEventLoop::quit);
+    bool Busy = false;
+    QTimer::singleShot(100, &Loop, [&Busy] {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        Busy = true;
+    });
+    Worker->start();
+    Loop.exec(QEventLoop::ExcludeUserInputEvents);
+    Worker->wait();
+    if (Busy)
+        QGuiApplication::restoreOverrideCursor();
+
+    if (!Result->Failure.isEmpty())
+        return CannotRead(Name, Result->Failure);
+    if (Result->Loaded.Problem != picture::Trouble::None)
+        return TroubleText(Name, Result->Loaded);
+    if (!Result->Read.Found)
+        return NoGridText(Name);
+    Show(Result->Read);
+    return {};
+}
+
+bool TfReadPicture::Show(const picture::Reading& Read) {
+    if (!Reader)
+        Reader = picture_window::Reader();
+    if (!Read.Found || !Reader)
+        return false;
+    Reading = Read;
+    Digits = Reading.Digits();
+    Mended.fill(false);
+    Grid->Show(Reading.Straight, Reading.Squares);
+    Update();
+    return true;
+}
+
+void TfReadPicture::MendSquare(int Index, int Digit) {
+    if (Index < 0 || Index > 80 || Digit < 0 || Digit > 9)
+        return;
+    Digits[Index] = Digit;
+    Mended[Index] = true;
+    Update();
+}
+
+void TfReadPicture::AcceptChange() {
+    const std::vector<picture::Change> Changes = Proposed;
+    for (const picture::Change& C : Changes) {
+        Digits[C.Index] = C.Digit;
+        Mended[C.Index] = true;
+    }
+    Update();
+}
+
+// The solver's verdict on the puzzle as it stands, and the change proposed when it has no
+// solution or several: only squares the user has not mended are changed.
+void TfReadPicture::Update() {
+    Proposed.clear();
+    const int Count = Reader ? Reader->Solutions(Digits) : 0;
+    if (Count == 1)
+        Verdict->setText(tr("One solution: ready to use."));
+    else if (Count == 0)
+        Verdict->setText(tr("No solution: a square was probably read wrong."));
+    else
+        Verdict->setText(tr("More than one solution: a given was probably missed."));
+    if (Count != 1 && Reader) {
+        picture::Reading Now = Reading;
+        for (int I = 0; I < 81; ++I)
+            if (Mended[I] || Now.Squares[I].Digit != Digits[I])
+                Now.Squares[I] = {Digits[I], 1, Digits[I], 0};
+        if (const auto Changes = Reader->Propose(Now))
+            Proposed = *Changes;
+    }
+    QStringList Parts;
+    for (const picture::Change& C : Proposed)
+        Parts << (C.Digit == 0 ? tr("%1 empty").arg(Where(C.Index))
+                               : tr("%1 as %2").arg(Where(C.Index)).arg(C.Digit));
+    ProposalText->setText(
+        Parts.isEmpty()     ? QString()
+        : Parts.size() == 1 ? tr("Reading %1 gives one solution.").arg(Parts[0])
+                            : tr("Reading %1 and %2 gives one solution.").arg(Parts[0], Parts[1]));
+    ProposalText->setVisible(!Proposed.empty());
+    Accept->setVisible(!Proposed.empty());
+    Grid->SetDigits(Digits, Mended);
+    Grid->SetProposal(Proposed);
+}
+
+} // namespace picture_window

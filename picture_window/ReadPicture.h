@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Read from Picture window: the grid found in a photo or a scan, straightened, with the
+// digits read drawn over their squares, the doubtful ones marked, and the solver's verdict on
+// the puzzle as read. The user mends squares with the keyboard; nothing reaches the board until
+// "Use This Puzzle".
+#pragma once
+
+#include "Module.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace picture_window {
+
+// Where a picture comes from: a file, or data dropped or pasted (Name says which, for messages).
+struct PictureSource {
+    QString Path;
+    QByteArray Data;
+    QImage Image;
+    QString Name;
+};
+
+// The picture with the reading over it; a square is chosen with a click or the arrow keys and
+// mended with a digit, or emptied with Delete, Backspace, Space, 0 or '.'.
+class TReadGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TReadGrid(QWidget* Parent = nullptr);
+
+    void Show(const QImage& Straight, const std::array<picture::Square, 81>& Read);
+    void SetDigits(const std::array<int, 81>& Digits, const std::array<bool, 81>& Mended);
+    void SetProposal(const std::vector<picture::Change>& Changes);
+    int Current() const { return At; }
+    void SetCurrent(int Index);
+
+    QSize sizeHint() const override;
+
+signals:
+    // Digit 0 empties the square.
+    void Mend(int Index, int Digit);
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    QRectF SquareRect(int Index) const;
+    void Describe();
+
+    QImage Straight;
+    std::array<picture::Square, 81> Read{};
+    std::array<int, 81> Digits{};
+    std::array<bool, 81> Mended{};
+    std::vector<picture::Change> Proposal;
+    int At = 0;
+};
+
+class TfReadPicture : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfReadPicture(QWidget* Parent = nullptr);
+
+    // Loads and reads the picture beside the event loop (the windows stay painted, a busy cursor
+    // after a tenth of a second). Empty when a grid was read; otherwise the sentence for the user.
+    QString ReadFrom(const PictureSource& Source);
+
+    // Shows a reading made elsewhere; false when it holds no grid.
+    bool Show(const picture::Reading& Read);
+
+    // The puzzle as it stands in the window, mends included.
+    std::array<int, 81> Puzzle() const { return Digits; }
+    // The change the window proposes, if any.
+    const std::vector<picture::Change>& Proposal() const { return Proposed; }
+
+    // Makes one square hold Digit (0: empty), as the user's own mend.
+    void MendSquare(int Index, int Digit);
+    void AcceptChange();
+
+private:
+    void Update();
+
+    TReadGrid* Grid = nullptr;
+    QLabel* Verdict = nullptr;
+    QLabel* ProposalText = nullptr;
+    QPushButton* Accept = nullptr;
+    QPushButton* Use = nullptr;
+    QPushButton* Cancel = nullptr;
+    const picture::Api* Reader = nullptr;
+    picture::Reading Reading;
+    std::array<int, 81> Digits{};
+    std::array<bool, 81> Mended{};
+    std::vector<picture::Change> Proposed;
+};
+
+} // namespace picture_window

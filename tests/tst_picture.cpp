@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a printed puzzle from a picture: photos with their printed digits (see
+// tests/pictures/README.md for their source and licence, CC-BY-4.0), puzzles drawn here and then
+// turned, bent, blurred and noised, pictures without a grid, files that cannot be read, and the
+// Read from Picture window through real clicks and keys.
+#include "Module.h"
+#include "PictureModule.h"
+#include "ReadPicture.h"
+#include "SaveFormat.h"
+#include "WindowSupport.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+using namespace windowtest;
+
+namespace {
+
+using Digits = std::array<int, 81>;
+
+const QString Fixtures = QStringLiteral(VINTREL_TEST_PICTURES);
+
+// A puzzle with one solution.
+const char* const Drawn =
+    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+
+Digits FromText(const QString& Text) {
+    Digits Result{};
+    for (int I = 0; I < 81; ++I)
+        Result[I] = Text[I] == QLatin1Char('.') ? 0 : Text[I].digitValue();
+    return Result;
+}
+
+QString ToText(const Digits& D) {
+    QString Text;
+    for (const int Digit : D)
+        Text += Digit == 0 ? QLatin1Char('.') : QChar(u'0' + Digit);
+    return Text;
+}
+
+// The printed digits of a fixture photo.
+Digits Truth(const QString& Name) {
+    QFile Dat(Fixtures + QLatin1Char('/') + Name + QStringLiteral(".dat"));
+    if (!Dat.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> Lines = Dat.readAll().split('\n');
+    Digits Result{};
+    int I = 0;
+    for (int Line = 2; Line < Lines.size() && I < 81; ++Line)
+        for (const QByteArray& Field : Lines[Line].simplified().split(' '))
+            if (!Field.isEmpty() && I < 81)
+                Result[I++] = Field.toInt();
+    return Result;
+}
+
+// A newspaper-like page: a few lines of text and the puzzle's grid, drawn in Family.
+QImage Page(const QString& Puzzle, const QString& Family) {
+    QImage Image(900, 1000, QImage::Format_RGB32);
+    Image.fill(QColor(238, 234, 224));
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    QFont Text(Family);
+    Text.setPixelSize(18);
+    Painter.setFont(Text);
+    Painter.setPen(QColor(40, 40, 40));
+    for (int Line = 0; Line < 5; ++Line)
+        Painter.drawText(60, 40 + 26 * Line,
+                         QStringLiteral("Fill the grid so that every row, column and box holds "
+                                        "each digit once."));
+    constexpr int Left = 180, Top = 220, Cell = 60;
+    for (int Line = 0; Line <= 9; ++Line) {
+        Painter.setPen(QPen(QColor(20, 20, 20), Line % 3 == 0 ? 4 : 1.5));
+        Painter.drawLine(Left, Top + Line * Cell, Left + 9 * Cell, Top + Line * Cell);
+        Painter.drawLine(Left + Line * Cell, Top, Left + Line * Cell, Top + 9 * Cell);
+    }
+    QFont Digit(Family);
+    Digit.setPixelSize(40);
+    Painter.setFont(Digit);
+    for (int I = 0; I < 81; ++I)
+        if (Puzzle[I] != QLatin1Char('.'))
+            Painter.drawText(QRect(Left + (I % 9) * Cell, Top + (I / 9) * Cell, Cell, Cell),
+                             Qt::AlignCenter, Puzzle.mid(I, 1));
+    return Image;
+}
+
+// The page as a phone sees it: turned, in perspective, smaller, blurred and noisy.
+QImage Photographed(const QImage& Page, double Angle) {
+    QImage Photo(1000, 800, QImage::Format_RGB32);
+    Photo.fill(QColor(90, 80, 70));
+    QPainter Painter(&Photo);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QTransform Perspective;
+    QTransform::quadToQuad(
+        QPolygonF(QRectF(Page.rect())),
+        QPolygonF({QPointF(170, 40), QPointF(860, 90), QPointF(820, 770), QPointF(120, 740)}),
+        Perspective);
+    QTransform Turn;
+    Turn.translate(500, 400).rotate(Angle).translate(-500, -400);
+    Painter.setTransform(Perspective * Turn);
+    Painter.drawImage(0, 0, Page);
+    Painter.end();
+    // Blur: down to half and back.
+    Photo = Photo.scaled(500, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .scaled(1000, 800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QRandomGenerator Noise(17);
+    for (int Y = 0; Y < Photo.height(); ++Y) {
+        auto* Line = reinterpret_cast<QRgb*>(Photo.scanLine(Y));
+        for (int X = 0; X < Photo.width(); ++X) {
+            const int Shift = int(Noise.bounded(25)) - 12;
+            const QColor C(Line[X]);
+            Line[X] =
+                qRgb(std::clamp(C.red() + Shift, 0, 255), std::clamp(C.green() + Shift, 0, 255),
+                     std::clamp(C.blue() + Shift, 0, 255));
+        }
+    }
+    return Photo;
+}
+
+QByteArray Encoded(const QImage& Image, const char* Format) {
+    QByteArray Bytes;
+    QBuffer Buffer(&Bytes);
+    Buffer.open(QIODevice::WriteOnly);
+    Image.save(&Buffer, Format);
+    return Bytes;
+}
+
+} // namespace
+
+class TestPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        StartApplication();
+        picture_window::UseReader(&picture::ModuleApi());
+    }
+
+    void photosReadExactly_data() {
+        QTest::addColumn<QString>("Name");
+        QTest::newRow("640x480, at a slight angle") << "image1";
+        QTest::newRow("grid filling the photo") << "image125";
+        QTest::newRow("in shade") << "image33";
+    }
+    void photosReadExactly() {
+        QFETCH(QString, Name);
+        const picture::Loaded Loaded = picture::Load(Fixtures + "/" + Name + ".jpg");
+        QCOMPARE(int(Loaded.Problem), int(picture::Trouble::None));
+        const picture::Reading Read = picture::Read(Loaded.Picture);
+        QVERIFY(Read.Found);
+        QCOMPARE(ToText(Read.Digits()), ToText(Truth(Name)));
+    }
+
+    void drawnPuzzlesReadExactly_data() {
+        QTest::addColumn<QString>("Family");
+        QTest::addColumn<double>("Angle");
+        QTest::newRow("sans, turned 6 degrees") << "DejaVu Sans" << 6.0;
+        QTest::newRow("serif, turned -4 degrees") << "Liberation Serif" << -4.0;
+        QTest::newRow("sans, straight") << "Liberation Sans" << 0.0;
+    }
+    void drawnPuzzlesReadExactly() {
+        QFETCH(QString, Family);
+        QFETCH(double, Angle);
+        const QImage Photo = Photographed(Page(QString::fromLatin1(Drawn), Family), Angle);
+        const picture::Reading Read = picture::Read(Photo);
+        QVERIFY(Read.Found);
+        QCOMPARE(ToText(Read.Digits()), QString::fromLatin1(Drawn));
+        QCOMPARE(picture::Solutions(Read.Digits()), 1);
+        QVERIFY(!picture::Propose(Read));
+    }
+
+    void noGrid_data() {
+        QTest::addColumn<QImage>("Picture");
+        QImage Blank(800, 600, QImage::Format_RGB32);
+        Blank.fill(Qt::white);
+        QTest::newRow("blank page") << Blank;
+        QImage Text = Blank.copy();
+        {
+            QPainter Painter(&Text);
+            QFont Font(QStringLiteral("DejaVu Serif"));
+            Font.setPixelSize(16);
+            Painter.setFont(Font);
+            for (int Line = 0; Line < 30; ++Line)
+                Painter.drawText(30, 20 + 19 * Line,
+                                 QStringLiteral("%1 The council met on Tuesday to weigh the plans "
+                                                "for the new bridge across the river.")
+                                     .arg(Line));
+        }
+        QTest::newRow("text") << Text;
+        QImage Chess = Blank.copy();
+        {
+            QPainter Painter(&Chess);
+            for (int I = 0; I < 64; ++I)
+                if ((I / 8 + I % 8) % 2)
+                    Painter.fillRect(160 + (I % 8) * 60, 60 + (I / 8) * 60, 60, 60, Qt::black);
+        }
+        QTest::newRow("chessboard") << Chess;
+    }
+    void noGrid() {
+        QFETCH(QImage, Picture);
+        QVERIFY(!picture::Read(Picture).Found);
+    }
+
+    void badFiles_data() {
+        QTest::addColumn<QString>("Kind");
+        QTest::addColumn<int>("Problem");
+        QTest::addColumn<QString>("Sentence");
+        const auto T = [](picture::Trouble Trouble) { return int(Trouble); };
+        QTest::newRow("missing") << "missing" << T(picture::Trouble::Missing)
+                                 << "the file does not exist.";
+        QTest::newRow("folder") << "folder" << T(picture::Trouble::NotAFile) << "it is not a file.";
+        QTest::newRow("over 64 MiB")
+            << "large" << T(picture::Trouble::TooLargeFile) << "it is larger than 64 MiB.";
+        QTest::newRow("over 100 million pixels") << "pixels" << T(picture::Trouble::TooManyPixels)
+                                                 << "the picture has more than 100 million pixels.";
+        QTest::newRow("not a picture") << "text" << T(picture::Trouble::NotAPicture)
+                                       << "it is not a picture that can be read.";
+        QTest::newRow("damaged") << "damaged" << T(picture::Trouble::Damaged)
+                                 << "the picture is damaged";
+    }
+    void badFiles() {
+        QFETCH(QString, Kind);
+        QFETCH(int, Problem);
+        QFETCH(QString, Sentence);
+        QTemporaryDir Folder;
+        const QString Path = Folder.filePath(QStringLiteral("puzzle.png"));
+        QFile File(Path);
+        if (Kind == "folder") {
+            QDir(Folder.path()).mkdir(QStringLiteral("puzzle.png"));
+        } else if (Kind == "large") {
+            QVERIFY(File.open(QIODevice::WriteOnly));
+            QVERIFY(File.resize(picture::MaxFileBytes + 1)); // sparse: no disk used
+        } else if (Kind == "pixels") {
+            // A header that claims 12000 × 9000 pixels, and nothing after it.
+            QImage Small(12, 9, QImage::Format_RGB32);
+            Small.fill(Qt::white);
+            QByteArray Bmp = Encoded(Small, "BMP");
+            qToLittleEndian<qint32>(12000, Bmp.data() + 18);
+            qToLittleEndian<qint32>(9000, Bmp.data() + 22);
+            QVERIFY(File.open(QIODevice::WriteOnly));
+            File.write(Bmp);
+        } else if (Kind == "text") {
+            QVERIFY(File.open(QIODevice::WriteOnly));
+            File.write("..3.2.6..9..3.5..1\n");
+        } else if (Kind == "damaged") {
+            QFile Photo(Fixtures + QStringLiteral("/image1.jpg"));
+            QVERIFY(Photo.open(QIODevice::ReadOnly));
+            QVERIFY(File.open(QIODevice::WriteOnly));
+            QByteArray Bytes = Photo.read(600);
+            File.write(Bytes.replace(200, 400, QByteArray(400, '\xff')));
+        }
+        File.close();
+        const picture::Loaded Loaded = picture::Load(Path);
+        QCOMPARE(int(Loaded.Problem), Problem);
+        const QString Text =
+            picture_window::TroubleText(QStringLiteral("\u201Cpuzzle.png\u201D"), Loaded);
+        QVERIFY2(
+            Text.startsWith(QStringLiteral("\u201Cpuzzle.png\u201D cannot be read: ") + Sentence),
+            qPrintable(Text));
+        // Through the window: one box that names the file, and the board as it was.
+        Program P;
+        P.fSudoku.PasteText(QString::fromLatin1(Drawn));
+        const std::string Before = board::WriteBoard(P.fSudoku.Sudoku());
+        const QList<SeenBox> Boxes = WithBoxesClosed([&] { QVERIFY(!P.fSudoku.OpenFile(Path)); });
+        QCOMPARE(Boxes.size(), 1);
+        QVERIFY2(Boxes[0].Text.contains(QStringLiteral("puzzle.png")), qPrintable(Boxes[0].Text));
+        QCOMPARE(board::WriteBoard(P.fSudoku.Sudoku()), Before);
+    }
+
+    void noGridBoxNamesTheFile() {
+        QTemporaryDir Folder;
+        const QString Path = Folder.filePath(QStringLiteral("blank.png"));
+        QImage Blank(640, 480, QImage::Format_RGB32);
+        Blank.fill(Qt::white);
+        QVERIFY(Blank.save(Path));
+        Program P;
+        const QList<SeenBox> Boxes = WithBoxesClosed([&] { QVERIFY(!P.fSudoku.OpenFile(Path)); });
+        QCOMPARE(Boxes.size(), 1);
+        QCOMPARE(Boxes[0].Text,
+                 QStringLiteral("No Sudoku grid was found in \u201C%1\u201D.").arg(Path));
+        QCOMPARE(P.fSudoku.Sudoku().EntryCount(), 0);
+    }
+
+    // The window: mend a square by click and key, take the proposal, use the puzzle or cancel.
+    void readingWindow() {
+        QTemporaryDir Folder;
+        const QString Path = Folder.filePath(QStringLiteral("drawn.png"));
+        // One given left out of the drawn page: the puzzle as read has several solutions.
+        QString Missing = QString::fromLatin1(Drawn);
+        int Left = 0;
+        for (Left = 0; Left < 81; ++Left) {
+            Digits Without = FromText(Missing);
+            Without[Left] = 0;
+            if (Missing[Left] != QLatin1Char('.') && picture::Solutions(Without) == 2)
+                break;
+        }
+        QVERIFY(Left < 81);
+        const QChar Given = Missing[Left];
+        Missing[Left] = QLatin1Char('.');
+        QVERIFY(Photographed(Page(Missing, QStringLiteral("DejaVu Sans")), 3).save(Path));
+
+        Program P;
+        // Cancel leaves the board alone.
+        QList<SeenBox> Boxes = WithBoxesClosed(
+            [&] { QVERIFY(!P.fSudoku.OpenFile(Path)); },
+            [](QWidget* Modal) {
+                if (Modal->objectName() == "fReadPicture")
+                    QTest::mouseClick(Modal->findChild<QPushButton*>("bbCancel"), Qt::LeftButton);
+            });
+        QCOMPARE(Boxes.size(), 1);
+        QCOMPARE(Boxes[0].Title, QStringLiteral("Read from Picture"));
+        QCOMPARE(P.fSudoku.Sudoku().EntryCount(), 0);
+
+        // Mend: click the square left out and type its digit; the verdict follows at once.
+        QString Verdicts;
+        Boxes = WithBoxesClosed(
+            [&] { QVERIFY(P.fSudoku.OpenFile(Path)); },
+            [&](QWidget* Modal) {
+                if (Modal->objectName() != "fReadPicture")
+                    return;
+                auto* Grid = Modal->findChild<QWidget*>("ReadGrid");
+                auto* Verdict = Modal->findChild<QLabel*>("lVerdict");
+                Verdicts += Verdict->text() + "|";
+                const int Side = Grid->width() / 9;
+                QTest::mouseClick(
+                    Grid, Qt::LeftButton, {},
+                    QPoint((Left % 9) * Side + Side / 2, (Left / 9) * Side + Side / 2));
+                QTest::keyClick(Grid, Given.toLatin1());
+                Verdicts += Verdict->text();
+                QVERIFY(
+                    Grid->accessibleDescription().startsWith(QStringLiteral("row %1, column %2: %3")
+                                                                 .arg(Left / 9 + 1)
+                                                                 .arg(Left % 9 + 1)
+                                                                 .arg(Given)));
+                QTest::mouseClick(Modal->findChild<QPushButton*>("bbUsePuzzle"), Qt::LeftButton);
+            });
+        QCOMPARE(Verdicts, QStringLiteral("More than one solution: a given was probably missed.|"
+                                          "One solution: ready to use."));
+        QCOMPARE(QString::fromStdString(board::WritePuzzle(board::Shown(P.fSudoku.Sudoku())))
+                     .remove('\n'),
+                 QString::fromStdString(board::WritePuzzle(FromText(QString::fromLatin1(Drawn))))
+                     .remove('\n'));
+        QVERIFY(P.fSudoku.Sudoku().IsSet());
+        QCOMPARE(P.fSudoku.Sudoku().EntryCount(),
+                 int(QString::fromLatin1(Drawn).count(QRegularExpression("[1-9]"))));
+    }
+
+    // A given read wrong: the window proposes the second reading; accepted, the puzzle has one
+    // solution. Emptying a square by key is the user's own mend, which the proposal never undoes.
+    void proposal() {
+        picture_window::TfReadPicture Window;
+        picture::Reading Read;
+        Read.Found = true;
+        const Digits Right = FromText(QString::fromLatin1(Drawn));
+        for (int I = 0; I < 81; ++I)
+            Read.Squares[I] = {Right[I], 0.99f, 0, 0.01f};
+        // r1c3 is a 3 read as 8, unsure.
+        Read.Squares[2] = {8, 0.55f, 3, 0.4f};
+        QVERIFY(Window.Show(Read));
+        QCOMPARE(Window.Proposal().size(), std::size_t(1));
+        QCOMPARE(Window.Proposal()[0].Index, 2);
+        QCOMPARE(Window.Proposal()[0].Digit, 3);
+        auto* Text = Window.findChild<QLabel*>("lProposal");
+        QCOMPARE(Text->text(), QStringLiteral("Reading row 1, column 3 as 3 gives one solution."));
+        Window.show();
+        QTest::mouseClick(Window.findChild<QPushButton*>("bbAcceptChange"), Qt::LeftButton);
+        QCOMPARE(ToText(Window.Puzzle()), QString::fromLatin1(Drawn));
+        QCOMPARE(Window.findChild<QLabel*>("lVerdict")->text(),
+                 QStringLiteral("One solution: ready to use."));
+        QVERIFY(Window.Proposal().empty());
+
+        // The user empties r1c3 with Delete: several solutions, and no proposal puts 3 back.
+        auto* Grid = Window.findChild<picture_window::TReadGrid*>("ReadGrid");
+        Grid->SetCurrent(2);
+        QTest::keyClick(Grid, Qt::Key_Delete);
+        QCOMPARE(Window.Puzzle()[2], 0);
+        for (const picture::Change& C : Window.Proposal())
+            QVERIFY(C.Index != 2);
+    }
+};
+
+QTEST_MAIN(TestPicture)
+#include "tst_picture.moc"
