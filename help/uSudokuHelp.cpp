@@ -89,8 +89,8 @@ QString TfDlgHelp::Text() {
            Row(tr("Ctrl+C"), tr("Copy Puzzle: the printed puzzle as one line of 81 characters")) +
            Row(tr("Ctrl+Shift+C"), tr("Copy Board: every digit of the main grid")) +
            Row(tr("Ctrl+V"), tr("Paste Puzzle: a puzzle from the clipboard, entered and set")) +
-           Row(tr("Ctrl+O"), tr("Open...: a puzzle or a saved board; you can also drop one on "
-                                "the window")) +
+           Row(tr("Ctrl+O"), tr("Open...: a puzzle, a saved board or a photo of a printed "
+                                "puzzle; you can also drop one on the window")) +
            Row(tr("Ctrl+S"), tr("Save As...: the whole board, to open again later")) +
            Row(tr("Ctrl+K"), tr("Check Board: whether the puzzle has one solution and your "
                                 "entries fit it, without telling the solution")) +
@@ -106,6 +106,14 @@ QString TfDlgHelp::Text() {
            tr("<p>When the printed puzzle has no solution or more than one and changing one "
               "given would mend it, Check says which, and <b>Change It</b> mends it. For an "
               "entry that does not fit, <b>Take It Back</b> takes that entry alone back.</p>") +
+           QStringLiteral("<h3>%1</h3>").arg(tr("A puzzle from a photo or a scan")) +
+           tr("<p>Open a photo or a scan of the printed puzzle (or drop it on the window, or "
+              "paste a screenshot): the <b>Read from Picture</b> window shows the grid with the "
+              "digits read in blue, doubtful squares in orange, and whether the puzzle as read "
+              "has one solution. Click a square and type a digit to mend it, or Delete to empty "
+              "it. When one or two doubtful squares read otherwise give one solution, the window "
+              "proposes it in green: <b>Accept Change</b> takes it. <b>Use This Puzzle</b> puts "
+              "the puzzle on the board as Paste Puzzle does.</p>") +
            QStringLiteral("<h3>%1</h3>").arg(tr("The keyboard in the main grid")) +
            tr("<p>After F6 a frame marks one square. The arrow keys move it, Home and End go "
               "to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter "

@@ -232,8 +232,9 @@ namespace {
 
 // Where a grid line near Expected really runs along a span of it, and how thick it is: [First,
 // Last] of the rows (Across) or columns that hold it. The line is the densest row or column
-// within a quarter square, when it holds ink along at least half the span; a span of three
-// squares is longer than any digit's stroke.
+// within a quarter square, when it holds ink along at least three fifths of the span; a span
+// of three squares is longer than any digit's stroke, and the feet of three digits in a row
+// cover less.
 std::optional<std::pair<int, int>> LineNear(const cv::Mat& InkOfGrid, bool Across, int Expected,
                                             int From, int To) {
     const int Reach = SquareSide / 4;
@@ -253,7 +254,7 @@ std::optional<std::pair<int, int>> LineNear(const cv::Mat& InkOfGrid, bool Acros
             (C == BestCount && std::abs(At - Expected) < std::abs(Best - Expected)))
             Best = At, BestCount = C;
     }
-    if (BestCount < Length / 2)
+    if (BestCount < Length * 3 / 5)
         return std::nullopt;
     int First = Best;
     int Last = Best;
@@ -323,11 +324,11 @@ cv::Mat Cutter::Digit(int Index) const {
             Stats.at<int>(Label, cv::CC_STAT_LEFT), Stats.at<int>(Label, cv::CC_STAT_TOP),
             Stats.at<int>(Label, cv::CC_STAT_WIDTH), Stats.at<int>(Label, cv::CC_STAT_HEIGHT));
         const int Area = Stats.at<int>(Label, cv::CC_STAT_AREA);
-        // What is left of a grid line lies along an edge, long and thin.
-        const bool Edge = Box.x == 0 || Box.y == 0 || Box.br().x == Width || Box.br().y == Height;
+        // What is left of a grid line is long and thin, or a sparse corner of two.
         const bool LineLike = (Box.width > 0.7 * Width && Box.height < 0.25 * Height) ||
                               (Box.height > 0.7 * Height && Box.width < 0.25 * Width) ||
-                              (Edge && (Box.width > 0.8 * Width || Box.height > 0.8 * Height));
+                              ((Box.width > 0.7 * Width || Box.height > 0.7 * Height) &&
+                               Area < 0.15 * Box.area());
         const cv::Point2d Centre(Box.x + Box.width / 2.0, Box.y + Box.height / 2.0);
         const bool Central = std::abs(Centre.x - Width / 2.0) < 0.3 * Width &&
                              std::abs(Centre.y - Height / 2.0) < 0.3 * Height;
@@ -363,9 +364,15 @@ cv::Mat Cutter::Digit(int Index) const {
 
 cv::Mat Features(const cv::Mat& Digit) {
     cv::Mat Small;
-    cv::resize(Digit, Small, cv::Size(FeatureSide, FeatureSide), 0, 0, cv::INTER_AREA);
+    static const int Side = qEnvironmentVariableIsSet("FS") ? qEnvironmentVariableIntValue("FS") : FeatureSide;
+    cv::resize(Digit, Small, cv::Size(Side, Side), 0, 0, cv::INTER_AREA);
+    // Each digit's grey levels standardised: a heavy digit (an 8 in bold) reaches the network as
+    // strongly as a thin one (a 1), neither saturating it nor fading.
     cv::Mat Row;
     Small.reshape(1, 1).convertTo(Row, CV_32F, 1.0 / 255);
+    cv::Scalar Mean, Spread;
+    cv::meanStdDev(Row, Mean, Spread);
+    Row = (Row - Mean[0]) / std::max(Spread[0], 1e-3);
     return Row;
 }
 

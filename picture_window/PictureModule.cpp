@@ -98,11 +98,12 @@ QString TroubleText(const QString& Name, const picture::Loaded& Loaded) {
 }
 
 QString CannotRead(const QString& Name, const QString& Reason) {
-    // The name opens the sentence.
-    QString Opening = Name;
-    if (!Opening.isEmpty())
-        Opening[0] = Opening[0].toUpper();
-    return QCoreApplication::translate("picture", "%1 cannot be read: %2").arg(Opening, Reason);
+    const QString Sentence = QCoreApplication::translate("picture", "%1 cannot be read: %2");
+    // A name that opens the sentence opens it with a capital ("The dropped picture ...").
+    QString Shown = Name;
+    if (Sentence.startsWith(QLatin1String("%1")) && !Shown.isEmpty())
+        Shown[0] = Shown[0].toUpper();
+    return Sentence.arg(Shown, Reason);
 }
 
 QString NoGridText(const QString& Name) {

@@ -26,7 +26,7 @@ constexpr int Side = 48; // of a square on screen
 
 // Colours that stand out on a grey photo of newsprint.
 const QColor ReadColour(0, 90, 220);
-const QColor DoubtColour(255, 150, 0, 110);
+const QColor DoubtColour(255, 150, 0);
 const QColor ProposalColour(0, 150, 60);
 
 QString Where(int Index) {
@@ -101,8 +101,15 @@ void TReadGrid::paintEvent(QPaintEvent*) {
     Painter.setFont(Font);
     for (int Index = 0; Index < 81; ++Index) {
         const QRectF Square = SquareRect(Index);
-        if (!Mended[Index] && Read[Index].Unsure())
-            Painter.fillRect(Square, DoubtColour);
+        if (!Mended[Index] && Read[Index].Unsure()) {
+            // Tinted lightly, so the printed digit stays readable, and framed.
+            QColor Tint = DoubtColour;
+            Tint.setAlpha(50);
+            Painter.fillRect(Square, Tint);
+            Painter.setPen(QPen(DoubtColour, 2));
+            Painter.setBrush(Qt::NoBrush);
+            Painter.drawRect(Square.adjusted(1.5, 1.5, -1.5, -1.5));
+        }
         // The digit read, in the square's top right corner, so the printed one stays in sight.
         const QRectF Corner(Square.right() - Side * 0.42, Square.top() + 1, Side * 0.42 - 1,
                             Side * 0.45);

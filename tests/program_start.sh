@@ -48,6 +48,23 @@ out=$(head -c 70000 /dev/zero | tr '\0' . | env -u DISPLAY "$program" --steps - 
 out=$(printf '%081d\n' 0 | env -u DISPLAY "$program" --steps - 2>&1)
 [[ $? -eq 3 && $out == *"more than one solution"* ]] || fail "--steps several: $out"
 
+# --read-picture: a photo (tests/pictures, CC-BY-4.0: see its README) read exactly, without a
+# display; a missing file and a picture without a grid end with one line and status 1.
+photos=$(dirname "$0")/pictures
+run -- --help
+[[ $out == *"--read-picture <file>"* ]] || fail "--help does not list --read-picture"
+run -- --read-picture "$photos/image1.jpg"
+truth=$(tail -n 9 "$photos/image1.dat" | tr -d ' \n' | tr 0 .)
+[[ $status -eq 0 && $out == "$truth" ]] || fail "--read-picture photo: $status '$out' $err"
+run -- --read-picture /nonexistent/photo.jpg
+[[ $status -eq 1 && -z $out && $err == "vintrel: “/nonexistent/photo.jpg” cannot be read: the file does not exist." ]] ||
+  fail "--read-picture missing: $status $err"
+blank=$(mktemp --suffix=.png)
+printf 'P5 64 48 255\n' > "$blank.pgm" && head -c 3072 /dev/zero | tr '\0' '\377' >> "$blank.pgm"
+run -- --read-picture "$blank.pgm"
+[[ $status -eq 1 && $err == "vintrel: No Sudoku grid was found in “$blank.pgm”." ]] || fail "--read-picture blank: $status $err"
+rm -f "$blank" "$blank.pgm"
+
 for case in "DISPLAY=:99" "DISPLAY=nohost:0" "DISPLAY=garbage" "QT_QPA_PLATFORM=wayland" \
             "WAYLAND_DISPLAY=wayland-99" "QT_QPA_PLATFORM=bogus" "NO_DISPLAY_AT_ALL=1"; do
   run "$case" "HOME=/nonexistent" --

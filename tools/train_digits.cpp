@@ -258,12 +258,14 @@ Digits Train(const Samples& Training, std::string* Text = nullptr) {
     for (int Row = 0; Row < Targets.rows; ++Row)
         Targets.at<float>(Row, Training.Classes[Row]) = 1;
     auto Model = cv::ml::ANN_MLP::create();
-    Model->setLayerSizes(std::vector<int>{Training.Features.cols, 64, 10});
+    Model->setLayerSizes(std::vector<int>{Training.Features.cols, qEnvironmentVariableIsSet("HID") ? qEnvironmentVariableIntValue("HID") : 64, 10});
+    if (qEnvironmentVariableIsSet("EP")) Model->setTermCriteria(cv::TermCriteria(cv::TermCriteria::MAX_ITER, qEnvironmentVariableIntValue("EP"), 0));
     Model->setActivationFunction(cv::ml::ANN_MLP::SIGMOID_SYM);
-    Model->setTrainMethod(cv::ml::ANN_MLP::BACKPROP, 0.05, 0.1);
     Model->setTermCriteria(cv::TermCriteria(cv::TermCriteria::MAX_ITER, 100, 0));
-    // The features are grey levels in 0..1 already. Scaled by their spread, a pixel that is
-    // almost always dark would swamp the network whenever a wide digit reaches it.
+    Model->setTrainMethod(cv::ml::ANN_MLP::BACKPROP, 0.05, 0.1);
+    // The features are standardised per digit already. Scaled again by their spread over all
+    // digits, a pixel that is almost always dark would swamp the network whenever a wide digit
+    // reaches it.
     Model->train(cv::ml::TrainData::create(Training.Features, cv::ml::ROW_SAMPLE, Targets),
                  cv::ml::ANN_MLP::NO_INPUT_SCALE);
     if (Text) {

@@ -137,10 +137,6 @@ Hoffentlich ist es Ihnen nützlich
         <translation>Strg+O</translation>
     </message>
     <message>
-        <source>Open...: a puzzle or a saved board; you can also drop one on the window</source>
-        <translation>Öffnen...: ein Rätsel oder ein gespeichertes Spielfeld; Sie können es auch auf das Fenster ziehen</translation>
-    </message>
-    <message>
         <source>Ctrl+S</source>
         <translation>Strg+S</translation>
     </message>
@@ -207,6 +203,18 @@ Hoffentlich ist es Ihnen nützlich
     <message>
         <source>Next Step: the steps to the next placement, in plain words, in a window beside this one; Enter It enters it</source>
         <translation>Nächster Schritt: die Schritte bis zum nächsten Setzen in klaren Worten, in einem Fenster neben diesem; Eintragen setzt es</translation>
+    </message>
+    <message>
+        <source>Open...: a puzzle, a saved board or a photo of a printed puzzle; you can also drop one on the window</source>
+        <translation>Öffnen...: ein Rätsel, ein gespeichertes Spielfeld oder ein Foto eines gedruckten Rätsels; Sie können es auch auf das Fenster ziehen</translation>
+    </message>
+    <message>
+        <source>A puzzle from a photo or a scan</source>
+        <translation>Ein Rätsel aus einem Foto oder Scan</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open a photo or a scan of the printed puzzle (or drop it on the window, or paste a screenshot): the &lt;b&gt;Read from Picture&lt;/b&gt; window shows the grid with the digits read in blue, doubtful squares in orange, and whether the puzzle as read has one solution. Click a square and type a digit to mend it, or Delete to empty it. When one or two doubtful squares read otherwise give one solution, the window proposes it in green: &lt;b&gt;Accept Change&lt;/b&gt; takes it. &lt;b&gt;Use This Puzzle&lt;/b&gt; puts the puzzle on the board as Paste Puzzle does.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Öffnen Sie ein Foto oder einen Scan des gedruckten Rätsels (oder ziehen Sie es auf das Fenster, oder fügen Sie ein Bildschirmfoto ein): Das Fenster &lt;b&gt;Aus Bild lesen&lt;/b&gt; zeigt das Gitter mit den gelesenen Ziffern in Blau, unsichere Felder in Orange, und ob das gelesene Rätsel eine Lösung hat. Klicken Sie auf ein Feld und tippen Sie eine Ziffer, um es zu berichtigen, oder Entf, um es zu leeren. Ergeben ein oder zwei unsichere Felder anders gelesen eine Lösung, schlägt das Fenster das grün vor: &lt;b&gt;Änderung übernehmen&lt;/b&gt; übernimmt es. &lt;b&gt;Dieses Rätsel verwenden&lt;/b&gt; bringt das Rätsel auf das Spielfeld wie Einfügen.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,22 @@ gedruckte Sudoku eingetragen haben</translation>
         <source>&amp;Next Step</source>
         <translation>Nächs&amp;ter Schritt</translation>
     </message>
+    <message>
+        <source>the picture on the clipboard</source>
+        <translation>das Bild in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Replace the board with the puzzle read from the picture?</source>
+        <translation>Das Spielfeld durch das aus dem Bild gelesene Rätsel ersetzen?</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles and pictures (*.sdk *.txt %1)</source>
+        <translation>Sudoku-Rätsel und Bilder (*.sdk *.txt %1)</translation>
+    </message>
+    <message>
+        <source>the dropped picture</source>
+        <translation>das abgelegte Bild</translation>
+    </message>
 </context>
 <context>
     <name>board</name>
@@ -686,6 +710,119 @@ gedruckte Sudoku eingetragen haben</translation>
     <message>
         <source>Line %1 is cut short.</source>
         <translation>Zeile %1 ist abgeschnitten.</translation>
+    </message>
+</context>
+<context>
+    <name>picture</name>
+    <message>
+        <source>the picture reader does not match the program</source>
+        <translation>das Bildlesemodul passt nicht zum Programm</translation>
+    </message>
+    <message>
+        <source>the picture reader is not installed</source>
+        <translation>das Bildlesemodul ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>die Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>es ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB.</source>
+        <translation>sie ist größer als 64 MiB.</translation>
+    </message>
+    <message>
+        <source>the picture has more than 100 million pixels.</source>
+        <translation>das Bild hat mehr als 100 Millionen Pixel.</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read.</source>
+        <translation>es ist kein lesbares Bild.</translation>
+    </message>
+    <message>
+        <source>the picture is damaged (%1).</source>
+        <translation>das Bild ist beschädigt (%1).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in %1.</source>
+        <translation>In %1 wurde kein Sudoku-Gitter gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>picture_window::TReadGrid</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Puzzle as read</source>
+        <translation>Gelesenes Rätsel</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: leer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, unsure</source>
+        <translation>%1, unsicher</translation>
+    </message>
+</context>
+<context>
+    <name>picture_window::TfReadPicture</name>
+    <message>
+        <source>Read from Picture</source>
+        <translation>Aus Bild lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Accept Change</source>
+        <translation>Änderung ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>Dieses Rätsel &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>One solution: ready to use.</source>
+        <translation>Eine Lösung: bereit zur Verwendung.</translation>
+    </message>
+    <message>
+        <source>No solution: a square was probably read wrong.</source>
+        <translation>Keine Lösung: Ein Feld wurde wohl falsch gelesen.</translation>
+    </message>
+    <message>
+        <source>More than one solution: a given was probably missed.</source>
+        <translation>Mehr als eine Lösung: Eine Vorgabe wurde wohl übersehen.</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 als leer</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 als %2</translation>
+    </message>
+    <message>
+        <source>Reading %1 gives one solution.</source>
+        <translation>%1 gelesen ergibt eine Lösung.</translation>
+    </message>
+    <message>
+        <source>Reading %1 and %2 gives one solution.</source>
+        <translation>%1 und %2 gelesen ergibt eine Lösung.</translation>
     </message>
 </context>
 <context>

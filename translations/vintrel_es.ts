@@ -137,10 +137,6 @@ Escríbame con cualquier comentario</translation>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <source>Open...: a puzzle or a saved board; you can also drop one on the window</source>
-        <translation>Abrir...: un sudoku o un tablero guardado; también puede soltarlo sobre la ventana</translation>
-    </message>
-    <message>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
@@ -207,6 +203,18 @@ Escríbame con cualquier comentario</translation>
     <message>
         <source>Next Step: the steps to the next placement, in plain words, in a window beside this one; Enter It enters it</source>
         <translation>Siguiente paso: los pasos hasta la siguiente colocación, en palabras sencillas, en una ventana junto a esta; Introducirla la hace</translation>
+    </message>
+    <message>
+        <source>Open...: a puzzle, a saved board or a photo of a printed puzzle; you can also drop one on the window</source>
+        <translation>Abrir...: un sudoku, un tablero guardado o la foto de un sudoku impreso; también puede soltarlo sobre la ventana</translation>
+    </message>
+    <message>
+        <source>A puzzle from a photo or a scan</source>
+        <translation>Un sudoku desde una foto o un escaneo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open a photo or a scan of the printed puzzle (or drop it on the window, or paste a screenshot): the &lt;b&gt;Read from Picture&lt;/b&gt; window shows the grid with the digits read in blue, doubtful squares in orange, and whether the puzzle as read has one solution. Click a square and type a digit to mend it, or Delete to empty it. When one or two doubtful squares read otherwise give one solution, the window proposes it in green: &lt;b&gt;Accept Change&lt;/b&gt; takes it. &lt;b&gt;Use This Puzzle&lt;/b&gt; puts the puzzle on the board as Paste Puzzle does.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Abra una foto o un escaneo del sudoku impreso (o suéltelo sobre la ventana, o pegue una captura de pantalla): la ventana &lt;b&gt;Leer de imagen&lt;/b&gt; muestra la cuadrícula con las cifras leídas en azul, las casillas dudosas en naranja, y si el sudoku leído tiene una solución. Pulse una casilla y escriba una cifra para corregirla, o Supr para vaciarla. Cuando una o dos casillas dudosas leídas de otro modo dan una solución, la ventana lo propone en verde: &lt;b&gt;Aceptar el cambio&lt;/b&gt; lo aplica. &lt;b&gt;Usar este sudoku&lt;/b&gt; pone el sudoku en el tablero como Pegar sudoku.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,22 @@ introducido el Sudoku impreso</translation>
         <source>&amp;Next Step</source>
         <translation>&amp;Siguiente paso</translation>
     </message>
+    <message>
+        <source>the picture on the clipboard</source>
+        <translation>la imagen del portapapeles</translation>
+    </message>
+    <message>
+        <source>Replace the board with the puzzle read from the picture?</source>
+        <translation>¿Sustituir el tablero por el sudoku leído de la imagen?</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles and pictures (*.sdk *.txt %1)</source>
+        <translation>Sudokus e imágenes (*.sdk *.txt %1)</translation>
+    </message>
+    <message>
+        <source>the dropped picture</source>
+        <translation>la imagen soltada</translation>
+    </message>
 </context>
 <context>
     <name>board</name>
@@ -686,6 +710,119 @@ introducido el Sudoku impreso</translation>
     <message>
         <source>Line %1 is cut short.</source>
         <translation>La línea %1 está cortada.</translation>
+    </message>
+</context>
+<context>
+    <name>picture</name>
+    <message>
+        <source>the picture reader does not match the program</source>
+        <translation>el lector de imágenes no corresponde al programa</translation>
+    </message>
+    <message>
+        <source>the picture reader is not installed</source>
+        <translation>el lector de imágenes no está instalado</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>el archivo no existe.</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>no es un archivo.</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB.</source>
+        <translation>ocupa más de 64 MiB.</translation>
+    </message>
+    <message>
+        <source>the picture has more than 100 million pixels.</source>
+        <translation>la imagen tiene más de 100 millones de píxeles.</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read.</source>
+        <translation>no es una imagen legible.</translation>
+    </message>
+    <message>
+        <source>the picture is damaged (%1).</source>
+        <translation>la imagen está dañada (%1).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in %1.</source>
+        <translation>No se encontró ninguna cuadrícula de sudoku en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>picture_window::TReadGrid</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>Puzzle as read</source>
+        <translation>Sudoku tal como se leyó</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: vacía</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, unsure</source>
+        <translation>%1, dudoso</translation>
+    </message>
+</context>
+<context>
+    <name>picture_window::TfReadPicture</name>
+    <message>
+        <source>Read from Picture</source>
+        <translation>Leer de imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Accept Change</source>
+        <translation>&amp;Aceptar el cambio</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>&amp;Usar este sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>One solution: ready to use.</source>
+        <translation>Una solución: listo para usar.</translation>
+    </message>
+    <message>
+        <source>No solution: a square was probably read wrong.</source>
+        <translation>Ninguna solución: probablemente se leyó mal una casilla.</translation>
+    </message>
+    <message>
+        <source>More than one solution: a given was probably missed.</source>
+        <translation>Más de una solución: probablemente se pasó por alto una pista.</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 como vacía</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 como %2</translation>
+    </message>
+    <message>
+        <source>Reading %1 gives one solution.</source>
+        <translation>Leer %1 da una solución.</translation>
+    </message>
+    <message>
+        <source>Reading %1 and %2 gives one solution.</source>
+        <translation>Leer %1 y %2 da una solución.</translation>
     </message>
 </context>
 <context>

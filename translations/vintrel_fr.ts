@@ -137,10 +137,6 @@ N&apos;hésitez pas à m&apos;écrire vos remarques</translation>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <source>Open...: a puzzle or a saved board; you can also drop one on the window</source>
-        <translation>Ouvrir... : une grille ou un plateau enregistré ; vous pouvez aussi en déposer un sur la fenêtre</translation>
-    </message>
-    <message>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
@@ -207,6 +203,18 @@ N&apos;hésitez pas à m&apos;écrire vos remarques</translation>
     <message>
         <source>Next Step: the steps to the next placement, in plain words, in a window beside this one; Enter It enters it</source>
         <translation>Étape suivante : les étapes jusqu’au prochain placement, en mots simples, dans une fenêtre à côté de celle-ci ; Entrer le place</translation>
+    </message>
+    <message>
+        <source>Open...: a puzzle, a saved board or a photo of a printed puzzle; you can also drop one on the window</source>
+        <translation>Ouvrir... : une grille, un plateau enregistré ou la photo d&apos;une grille imprimée ; vous pouvez aussi la déposer sur la fenêtre</translation>
+    </message>
+    <message>
+        <source>A puzzle from a photo or a scan</source>
+        <translation>Une grille depuis une photo ou un scan</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open a photo or a scan of the printed puzzle (or drop it on the window, or paste a screenshot): the &lt;b&gt;Read from Picture&lt;/b&gt; window shows the grid with the digits read in blue, doubtful squares in orange, and whether the puzzle as read has one solution. Click a square and type a digit to mend it, or Delete to empty it. When one or two doubtful squares read otherwise give one solution, the window proposes it in green: &lt;b&gt;Accept Change&lt;/b&gt; takes it. &lt;b&gt;Use This Puzzle&lt;/b&gt; puts the puzzle on the board as Paste Puzzle does.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ouvrez une photo ou un scan de la grille imprimée (ou déposez-le sur la fenêtre, ou collez une capture d&apos;écran) : la fenêtre &lt;b&gt;Lire dans l&apos;image&lt;/b&gt; montre la grille avec les chiffres lus en bleu, les cases douteuses en orange, et si la grille lue a une solution. Cliquez sur une case et tapez un chiffre pour la corriger, ou Suppr pour la vider. Quand une ou deux cases douteuses lues autrement donnent une solution, la fenêtre le propose en vert : &lt;b&gt;Accepter la modification&lt;/b&gt; l&apos;applique. &lt;b&gt;Utiliser cette grille&lt;/b&gt; met la grille sur le plateau comme Coller la grille.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,22 @@ saisi le Sudoku imprimé</translation>
         <source>&amp;Next Step</source>
         <translation>É&amp;tape suivante</translation>
     </message>
+    <message>
+        <source>the picture on the clipboard</source>
+        <translation>l&apos;image du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Replace the board with the puzzle read from the picture?</source>
+        <translation>Remplacer le plateau par la grille lue dans l&apos;image ?</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles and pictures (*.sdk *.txt %1)</source>
+        <translation>Grilles de Sudoku et images (*.sdk *.txt %1)</translation>
+    </message>
+    <message>
+        <source>the dropped picture</source>
+        <translation>l&apos;image déposée</translation>
+    </message>
 </context>
 <context>
     <name>board</name>
@@ -686,6 +710,119 @@ saisi le Sudoku imprimé</translation>
     <message>
         <source>Line %1 is cut short.</source>
         <translation>La ligne %1 est tronquée.</translation>
+    </message>
+</context>
+<context>
+    <name>picture</name>
+    <message>
+        <source>the picture reader does not match the program</source>
+        <translation>le lecteur d&apos;images ne correspond pas au programme</translation>
+    </message>
+    <message>
+        <source>the picture reader is not installed</source>
+        <translation>le lecteur d&apos;images n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>ce n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB.</source>
+        <translation>il dépasse 64 Mio.</translation>
+    </message>
+    <message>
+        <source>the picture has more than 100 million pixels.</source>
+        <translation>l&apos;image a plus de 100 millions de pixels.</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read.</source>
+        <translation>ce n&apos;est pas une image lisible.</translation>
+    </message>
+    <message>
+        <source>the picture is damaged (%1).</source>
+        <translation>l&apos;image est endommagée (%1).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in %1.</source>
+        <translation>Aucune grille de Sudoku n&apos;a été trouvée dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>picture_window::TReadGrid</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Puzzle as read</source>
+        <translation>Grille telle que lue</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1 : vide</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, unsure</source>
+        <translation>%1, incertain</translation>
+    </message>
+</context>
+<context>
+    <name>picture_window::TfReadPicture</name>
+    <message>
+        <source>Read from Picture</source>
+        <translation>Lire dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>&amp;Accept Change</source>
+        <translation>&amp;Accepter la modification</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>&amp;Utiliser cette grille</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>One solution: ready to use.</source>
+        <translation>Une solution : prête à être utilisée.</translation>
+    </message>
+    <message>
+        <source>No solution: a square was probably read wrong.</source>
+        <translation>Aucune solution : une case a sans doute été mal lue.</translation>
+    </message>
+    <message>
+        <source>More than one solution: a given was probably missed.</source>
+        <translation>Plus d&apos;une solution : un chiffre donné a sans doute été manqué.</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 comme vide</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 comme %2</translation>
+    </message>
+    <message>
+        <source>Reading %1 gives one solution.</source>
+        <translation>Lire %1 donne une solution.</translation>
+    </message>
+    <message>
+        <source>Reading %1 and %2 gives one solution.</source>
+        <translation>Lire %1 et %2 donne une solution.</translation>
     </message>
 </context>
 <context>

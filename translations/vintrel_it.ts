@@ -137,10 +137,6 @@ Scrivetemi per qualsiasi commento</translation>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <source>Open...: a puzzle or a saved board; you can also drop one on the window</source>
-        <translation>Apri...: un Sudoku o una griglia salvata; potete anche trascinarlo sulla finestra</translation>
-    </message>
-    <message>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
@@ -207,6 +203,18 @@ Scrivetemi per qualsiasi commento</translation>
     <message>
         <source>Next Step: the steps to the next placement, in plain words, in a window beside this one; Enter It enters it</source>
         <translation>Passo successivo: i passi fino al prossimo inserimento, in parole semplici, in una finestra accanto a questa; Inseriscilo lo esegue</translation>
+    </message>
+    <message>
+        <source>Open...: a puzzle, a saved board or a photo of a printed puzzle; you can also drop one on the window</source>
+        <translation>Apri...: un Sudoku, una griglia salvata o la foto di un Sudoku stampato; si può anche trascinarlo sulla finestra</translation>
+    </message>
+    <message>
+        <source>A puzzle from a photo or a scan</source>
+        <translation>Un Sudoku da una foto o una scansione</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open a photo or a scan of the printed puzzle (or drop it on the window, or paste a screenshot): the &lt;b&gt;Read from Picture&lt;/b&gt; window shows the grid with the digits read in blue, doubtful squares in orange, and whether the puzzle as read has one solution. Click a square and type a digit to mend it, or Delete to empty it. When one or two doubtful squares read otherwise give one solution, the window proposes it in green: &lt;b&gt;Accept Change&lt;/b&gt; takes it. &lt;b&gt;Use This Puzzle&lt;/b&gt; puts the puzzle on the board as Paste Puzzle does.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Aprite una foto o una scansione del Sudoku stampato (o trascinatela sulla finestra, o incollate un&apos;istantanea dello schermo): la finestra &lt;b&gt;Leggi da immagine&lt;/b&gt; mostra la griglia con le cifre lette in blu, le caselle incerte in arancione, e se il Sudoku letto ha una soluzione. Fate clic su una casella e digitate una cifra per correggerla, o Canc per svuotarla. Quando una o due caselle incerte lette diversamente danno una soluzione, la finestra lo propone in verde: &lt;b&gt;Accetta la modifica&lt;/b&gt; lo applica. &lt;b&gt;Usa questo Sudoku&lt;/b&gt; mette il Sudoku sulla griglia come Incolla Sudoku.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,22 @@ inserito il Sudoku stampato</translation>
         <source>&amp;Next Step</source>
         <translation>Passo succ&amp;essivo</translation>
     </message>
+    <message>
+        <source>the picture on the clipboard</source>
+        <translation>l&apos;immagine negli appunti</translation>
+    </message>
+    <message>
+        <source>Replace the board with the puzzle read from the picture?</source>
+        <translation>Sostituire la griglia con il Sudoku letto dall&apos;immagine?</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles and pictures (*.sdk *.txt %1)</source>
+        <translation>Sudoku e immagini (*.sdk *.txt %1)</translation>
+    </message>
+    <message>
+        <source>the dropped picture</source>
+        <translation>l&apos;immagine trascinata</translation>
+    </message>
 </context>
 <context>
     <name>board</name>
@@ -686,6 +710,119 @@ inserito il Sudoku stampato</translation>
     <message>
         <source>Line %1 is cut short.</source>
         <translation>La riga %1 è troncata.</translation>
+    </message>
+</context>
+<context>
+    <name>picture</name>
+    <message>
+        <source>the picture reader does not match the program</source>
+        <translation>il lettore di immagini non corrisponde al programma</translation>
+    </message>
+    <message>
+        <source>the picture reader is not installed</source>
+        <translation>il lettore di immagini non è installato</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>il file non esiste.</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>non è un file.</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB.</source>
+        <translation>supera i 64 MiB.</translation>
+    </message>
+    <message>
+        <source>the picture has more than 100 million pixels.</source>
+        <translation>l&apos;immagine ha più di 100 milioni di pixel.</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read.</source>
+        <translation>non è un&apos;immagine leggibile.</translation>
+    </message>
+    <message>
+        <source>the picture is damaged (%1).</source>
+        <translation>l&apos;immagine è danneggiata (%1).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in %1.</source>
+        <translation>Nessuna griglia di Sudoku trovata in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>picture_window::TReadGrid</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>Puzzle as read</source>
+        <translation>Sudoku come letto</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: vuota</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, unsure</source>
+        <translation>%1, incerto</translation>
+    </message>
+</context>
+<context>
+    <name>picture_window::TfReadPicture</name>
+    <message>
+        <source>Read from Picture</source>
+        <translation>Leggi da immagine</translation>
+    </message>
+    <message>
+        <source>&amp;Accept Change</source>
+        <translation>A&amp;ccetta la modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>&amp;Usa questo Sudoku</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>One solution: ready to use.</source>
+        <translation>Una soluzione: pronto per l&apos;uso.</translation>
+    </message>
+    <message>
+        <source>No solution: a square was probably read wrong.</source>
+        <translation>Nessuna soluzione: probabilmente una casella è stata letta male.</translation>
+    </message>
+    <message>
+        <source>More than one solution: a given was probably missed.</source>
+        <translation>Più di una soluzione: probabilmente è sfuggito un numero dato.</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 come vuota</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 come %2</translation>
+    </message>
+    <message>
+        <source>Reading %1 gives one solution.</source>
+        <translation>Leggere %1 dà una soluzione.</translation>
+    </message>
+    <message>
+        <source>Reading %1 and %2 gives one solution.</source>
+        <translation>Leggere %1 e %2 dà una soluzione.</translation>
     </message>
 </context>
 <context>

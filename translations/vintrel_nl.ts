@@ -137,10 +137,6 @@ Stuur me gerust uw opmerkingen</translation>
         <translation>Ctrl+O</translation>
     </message>
     <message>
-        <source>Open...: a puzzle or a saved board; you can also drop one on the window</source>
-        <translation>Openen...: een puzzel of een bewaard bord; u kunt er ook een op het venster neerzetten</translation>
-    </message>
-    <message>
         <source>Ctrl+S</source>
         <translation>Ctrl+S</translation>
     </message>
@@ -207,6 +203,18 @@ Stuur me gerust uw opmerkingen</translation>
     <message>
         <source>Next Step: the steps to the next placement, in plain words, in a window beside this one; Enter It enters it</source>
         <translation>Volgende stap: de stappen tot de volgende plaatsing, in gewone woorden, in een venster naast dit; Invullen plaatst het</translation>
+    </message>
+    <message>
+        <source>Open...: a puzzle, a saved board or a photo of a printed puzzle; you can also drop one on the window</source>
+        <translation>Openen...: een puzzel, een bewaard bord of een foto van een gedrukte puzzel; u kunt hem ook op het venster neerzetten</translation>
+    </message>
+    <message>
+        <source>A puzzle from a photo or a scan</source>
+        <translation>Een puzzel uit een foto of scan</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Open a photo or a scan of the printed puzzle (or drop it on the window, or paste a screenshot): the &lt;b&gt;Read from Picture&lt;/b&gt; window shows the grid with the digits read in blue, doubtful squares in orange, and whether the puzzle as read has one solution. Click a square and type a digit to mend it, or Delete to empty it. When one or two doubtful squares read otherwise give one solution, the window proposes it in green: &lt;b&gt;Accept Change&lt;/b&gt; takes it. &lt;b&gt;Use This Puzzle&lt;/b&gt; puts the puzzle on the board as Paste Puzzle does.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Open een foto of scan van de gedrukte puzzel (of zet hem op het venster neer, of plak een schermafdruk): het venster &lt;b&gt;Uit afbeelding lezen&lt;/b&gt; toont het rooster met de gelezen cijfers in blauw, twijfelachtige vakjes in oranje, en of de gelezen puzzel één oplossing heeft. Klik op een vakje en typ een cijfer om het te verbeteren, of Delete om het leeg te maken. Geven een of twee twijfelachtige vakjes anders gelezen één oplossing, dan stelt het venster dat in groen voor: &lt;b&gt;Wijziging overnemen&lt;/b&gt; neemt het over. &lt;b&gt;Deze puzzel gebruiken&lt;/b&gt; zet de puzzel op het bord zoals Puzzel plakken.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -488,6 +496,22 @@ Sudoku hebt ingevuld</translation>
         <source>&amp;Next Step</source>
         <translation>&amp;Volgende stap</translation>
     </message>
+    <message>
+        <source>the picture on the clipboard</source>
+        <translation>de afbeelding op het klembord</translation>
+    </message>
+    <message>
+        <source>Replace the board with the puzzle read from the picture?</source>
+        <translation>Het bord vervangen door de puzzel die uit de afbeelding is gelezen?</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles and pictures (*.sdk *.txt %1)</source>
+        <translation>Sudoku-puzzels en afbeeldingen (*.sdk *.txt %1)</translation>
+    </message>
+    <message>
+        <source>the dropped picture</source>
+        <translation>de neergezette afbeelding</translation>
+    </message>
 </context>
 <context>
     <name>board</name>
@@ -686,6 +710,119 @@ Sudoku hebt ingevuld</translation>
     <message>
         <source>Line %1 is cut short.</source>
         <translation>Regel %1 is afgebroken.</translation>
+    </message>
+</context>
+<context>
+    <name>picture</name>
+    <message>
+        <source>the picture reader does not match the program</source>
+        <translation>de afbeeldingslezer past niet bij het programma</translation>
+    </message>
+    <message>
+        <source>the picture reader is not installed</source>
+        <translation>de afbeeldingslezer is niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>het is geen bestand.</translation>
+    </message>
+    <message>
+        <source>it is larger than 64 MiB.</source>
+        <translation>het is groter dan 64 MiB.</translation>
+    </message>
+    <message>
+        <source>the picture has more than 100 million pixels.</source>
+        <translation>de afbeelding heeft meer dan 100 miljoen pixels.</translation>
+    </message>
+    <message>
+        <source>it is not a picture that can be read.</source>
+        <translation>het is geen leesbare afbeelding.</translation>
+    </message>
+    <message>
+        <source>the picture is damaged (%1).</source>
+        <translation>de afbeelding is beschadigd (%1).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>No Sudoku grid was found in %1.</source>
+        <translation>Er is geen sudoku-rooster gevonden in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>picture_window::TReadGrid</name>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>rij %1, kolom %2</translation>
+    </message>
+    <message>
+        <source>Puzzle as read</source>
+        <translation>Puzzel zoals gelezen</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: leeg</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, unsure</source>
+        <translation>%1, onzeker</translation>
+    </message>
+</context>
+<context>
+    <name>picture_window::TfReadPicture</name>
+    <message>
+        <source>Read from Picture</source>
+        <translation>Uit afbeelding lezen</translation>
+    </message>
+    <message>
+        <source>&amp;Accept Change</source>
+        <translation>Wijziging &amp;overnemen</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Puzzle</source>
+        <translation>Deze puzzel &amp;gebruiken</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>One solution: ready to use.</source>
+        <translation>Eén oplossing: klaar voor gebruik.</translation>
+    </message>
+    <message>
+        <source>No solution: a square was probably read wrong.</source>
+        <translation>Geen oplossing: een vakje is waarschijnlijk verkeerd gelezen.</translation>
+    </message>
+    <message>
+        <source>More than one solution: a given was probably missed.</source>
+        <translation>Meer dan één oplossing: een gegeven cijfer is waarschijnlijk gemist.</translation>
+    </message>
+    <message>
+        <source>%1 empty</source>
+        <translation>%1 als leeg</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <translation>%1 als %2</translation>
+    </message>
+    <message>
+        <source>Reading %1 gives one solution.</source>
+        <translation>%1 lezen geeft één oplossing.</translation>
+    </message>
+    <message>
+        <source>Reading %1 and %2 gives one solution.</source>
+        <translation>%1 en %2 lezen geeft één oplossing.</translation>
     </message>
 </context>
 <context>
