@@ -325,10 +325,10 @@ cv::Mat Cutter::Digit(int Index) const {
             Stats.at<int>(Label, cv::CC_STAT_WIDTH), Stats.at<int>(Label, cv::CC_STAT_HEIGHT));
         const int Area = Stats.at<int>(Label, cv::CC_STAT_AREA);
         // What is left of a grid line is long and thin, or a sparse corner of two.
-        const bool LineLike = (Box.width > 0.7 * Width && Box.height < 0.25 * Height) ||
-                              (Box.height > 0.7 * Height && Box.width < 0.25 * Width) ||
-                              ((Box.width > 0.7 * Width || Box.height > 0.7 * Height) &&
-                               Area < 0.15 * Box.area());
+        const bool LineLike =
+            (Box.width > 0.7 * Width && Box.height < 0.25 * Height) ||
+            (Box.height > 0.7 * Height && Box.width < 0.25 * Width) ||
+            ((Box.width > 0.7 * Width || Box.height > 0.7 * Height) && Area < 0.15 * Box.area());
         const cv::Point2d Centre(Box.x + Box.width / 2.0, Box.y + Box.height / 2.0);
         const bool Central = std::abs(Centre.x - Width / 2.0) < 0.3 * Width &&
                              std::abs(Centre.y - Height / 2.0) < 0.3 * Height;
@@ -363,16 +363,18 @@ cv::Mat Cutter::Digit(int Index) const {
 }
 
 cv::Mat Features(const cv::Mat& Digit) {
+    // The mark stretched over the whole FeatureSide × FeatureSide box, so that every input
+    // varies from digit to digit, and its shape (width over height) beside it.
+    const cv::Rect Box = cv::boundingRect(Digit);
     cv::Mat Small;
-    static const int Side = qEnvironmentVariableIsSet("FS") ? qEnvironmentVariableIntValue("FS") : FeatureSide;
-    cv::resize(Digit, Small, cv::Size(Side, Side), 0, 0, cv::INTER_AREA);
-    // Each digit's grey levels standardised: a heavy digit (an 8 in bold) reaches the network as
-    // strongly as a thin one (a 1), neither saturating it nor fading.
+    if (Box.area() > 0)
+        cv::resize(Digit(Box), Small, cv::Size(FeatureSide, FeatureSide), 0, 0, cv::INTER_AREA);
+    else
+        Small = cv::Mat::zeros(FeatureSide, FeatureSide, CV_8U);
     cv::Mat Row;
     Small.reshape(1, 1).convertTo(Row, CV_32F, 1.0 / 255);
-    cv::Scalar Mean, Spread;
-    cv::meanStdDev(Row, Mean, Spread);
-    Row = (Row - Mean[0]) / std::max(Spread[0], 1e-3);
+    const float Shape = Box.height > 0 ? float(Box.width) / float(Box.height) : 1.0f;
+    cv::hconcat(Row, cv::Mat(1, 1, CV_32F, cv::Scalar(Shape)), Row);
     return Row;
 }
 

@@ -21,8 +21,8 @@ constexpr int SquareSide = 40;
 constexpr int GridSide = 9 * SquareSide;
 // Side of a digit as the classifier sees it.
 constexpr int DigitSide = 28;
-// The classifier's input: the digit shrunk to FeatureSide × FeatureSide grey levels,
-// standardised.
+// The classifier's input: the digit stretched to FeatureSide × FeatureSide grey levels, and its
+// width over its height.
 constexpr int FeatureSide = 14;
 
 // A picture as one grey channel in which coloured print stays dark: each pixel's darkest colour.

@@ -130,6 +130,29 @@ QString Puzzle(const Photo& P) {
     return Text;
 }
 
+// A cut digit a little moved, scaled, thickened and thinned: more of the photos' print for the
+// network to learn from.
+std::vector<cv::Mat> Varied(const cv::Mat& Digit) {
+    std::vector<cv::Mat> Result{Digit};
+    const cv::Point2f Centre(DigitSide / 2.0f, DigitSide / 2.0f);
+    for (const auto& [Shift, Scale] :
+         {std::pair(cv::Point2f(1, 0), 1.0), std::pair(cv::Point2f(0, -1), 1.0),
+          std::pair(cv::Point2f(0, 0), 0.9), std::pair(cv::Point2f(0, 0), 1.1)}) {
+        cv::Mat Move = cv::getRotationMatrix2D(Centre, 0, Scale);
+        Move.at<double>(0, 2) += Shift.x;
+        Move.at<double>(1, 2) += Shift.y;
+        cv::Mat Moved;
+        cv::warpAffine(Digit, Moved, Move, Digit.size());
+        Result.push_back(Moved);
+    }
+    cv::Mat Thick, Thin;
+    cv::dilate(Digit, Thick, cv::Mat());
+    cv::erode(Digit, Thin, cv::Mat());
+    Result.push_back(Thick);
+    Result.push_back(Thin);
+    return Result;
+}
+
 // Every mark cut from a photo's squares, each labelled with its printed digit (0 for a mark in
 // a square with none). The grid is found as the reader finds it, else taken from the outline.
 Samples PhotoSamples(const QString& Folder, const Photo& P) {
@@ -143,8 +166,10 @@ Samples PhotoSamples(const QString& Folder, const Photo& P) {
     const Cutter Squares(Straighten(Grey, *Corners));
     for (int Index = 0; Index < 81; ++Index) {
         const cv::Mat Digit = Squares.Digit(Index);
-        if (!Digit.empty())
-            Result.Add(Digit, P.Truth[Index]);
+        if (Digit.empty())
+            continue;
+        for (const cv::Mat& Variant : Varied(Digit))
+            Result.Add(Variant, P.Truth[Index]);
     }
     return Result;
 }
@@ -258,16 +283,13 @@ Digits Train(const Samples& Training, std::string* Text = nullptr) {
     for (int Row = 0; Row < Targets.rows; ++Row)
         Targets.at<float>(Row, Training.Classes[Row]) = 1;
     auto Model = cv::ml::ANN_MLP::create();
-    Model->setLayerSizes(std::vector<int>{Training.Features.cols, qEnvironmentVariableIsSet("HID") ? qEnvironmentVariableIntValue("HID") : 64, 10});
-    if (qEnvironmentVariableIsSet("EP")) Model->setTermCriteria(cv::TermCriteria(cv::TermCriteria::MAX_ITER, qEnvironmentVariableIntValue("EP"), 0));
+    Model->setLayerSizes(std::vector<int>{Training.Features.cols, 64, 10});
     Model->setActivationFunction(cv::ml::ANN_MLP::SIGMOID_SYM);
     Model->setTermCriteria(cv::TermCriteria(cv::TermCriteria::MAX_ITER, 100, 0));
-    Model->setTrainMethod(cv::ml::ANN_MLP::BACKPROP, 0.05, 0.1);
-    // The features are standardised per digit already. Scaled again by their spread over all
-    // digits, a pixel that is almost always dark would swamp the network whenever a wide digit
-    // reaches it.
-    Model->train(cv::ml::TrainData::create(Training.Features, cv::ml::ROW_SAMPLE, Targets),
-                 cv::ml::ANN_MLP::NO_INPUT_SCALE);
+    // Plain back-propagation with a small step: faster methods here let a digit's output die
+    // now and then, and every reading of that digit with it.
+    Model->setTrainMethod(cv::ml::ANN_MLP::BACKPROP, 0.01, 0.1);
+    Model->train(cv::ml::TrainData::create(Training.Features, cv::ml::ROW_SAMPLE, Targets));
     if (Text) {
         cv::FileStorage Storage(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
         Storage << "digits"

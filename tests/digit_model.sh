@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The digit model in picture/digits.yml is the one tools/train-digits.sh makes: the trainer given
+# as $1 is run on the shared photos beside the checkout ($2) and must write the same bytes as $3.
+# Skipped (status 77) where the photos are not there or the build carries the sanitizers.
+set -euo pipefail
+trainer=$1 pictures=$2 model=$3 build=$4
+[[ -d $pictures ]] || { echo "no photos at $pictures: skipped"; exit 77; }
+if grep -q "fsanitize" "$build/CMakeCache.txt"; then
+  echo "a sanitizer build trains too slowly to be worth it: skipped"
+  exit 77
+fi
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+QT_QPA_PLATFORM=offscreen "$trainer" "$pictures" "$out" 2>/dev/null
+if ! cmp -s "$out" "$model"; then
+  echo "picture/digits.yml is not what tools/train-digits.sh makes now: run it and commit the model"
+  exit 1
+fi
+echo "1 passed, 0 failed"
