@@ -128,13 +128,23 @@ std::vector<cv::Point> LargestQuad(const std::vector<cv::Point>& Hull) {
 } // namespace
 
 cv::Mat GreyOf(const QImage& Picture) {
-    const QImage Colour = Picture.convertToFormat(QImage::Format_RGB888);
-    const cv::Mat Wrapped(Colour.height(), Colour.width(), CV_8UC3,
+    if (Picture.format() == QImage::Format_Grayscale8)
+        return cv::Mat(Picture.height(), Picture.width(), CV_8U,
+                       const_cast<uchar*>(Picture.constBits()),
+                       static_cast<size_t>(Picture.bytesPerLine()))
+            .clone();
+    // Four bytes a pixel as decoders hand most pictures over: blue, green, red and one unused.
+    const QImage Colour =
+        Picture.format() == QImage::Format_RGB32 || Picture.format() == QImage::Format_ARGB32
+            ? Picture
+            : Picture.convertToFormat(QImage::Format_RGB32);
+    const cv::Mat Wrapped(Colour.height(), Colour.width(), CV_8UC4,
                           const_cast<uchar*>(Colour.constBits()),
                           static_cast<size_t>(Colour.bytesPerLine()));
-    std::vector<cv::Mat> Channels;
-    cv::split(Wrapped, Channels);
-    cv::Mat Grey = cv::min(Channels[0], cv::min(Channels[1], Channels[2]));
+    cv::Mat Grey(Wrapped.size(), CV_8U);
+    Wrapped.forEach<cv::Vec4b>([&Grey](const cv::Vec4b& Pixel, const int* At) {
+        Grey.at<uchar>(At[0], At[1]) = std::min({Pixel[0], Pixel[1], Pixel[2]});
+    });
     return Grey;
 }
 
