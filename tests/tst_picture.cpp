@@ -10,8 +10,10 @@
 #include "WindowSupport.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -350,6 +352,56 @@ private slots:
         QVERIFY(P.fSudoku.Sudoku().IsSet());
         QCOMPARE(P.fSudoku.Sudoku().EntryCount(),
                  int(QString::fromLatin1(Drawn).count(QRegularExpression("[1-9]"))));
+    }
+
+    // A screenshot on the clipboard (Ctrl+V) and picture data dropped on the window open the
+    // reading window; Use This Puzzle puts the puzzle on the board as a paste does.
+    void pasteAndDropPictureData_data() {
+        QTest::addColumn<bool>("Dropped");
+        QTest::newRow("pasted") << false;
+        QTest::newRow("dropped") << true;
+    }
+    void pasteAndDropPictureData() {
+        QFETCH(bool, Dropped);
+        const QByteArray Png = Encoded(
+            Photographed(Page(QString::fromLatin1(Drawn), QStringLiteral("DejaVu Serif")), 2),
+            "PNG");
+        Program P;
+        QString Title;
+        const auto Use = [&Title](QWidget* Modal) {
+            Title = Modal->windowTitle();
+            if (auto* Button = Modal->findChild<QPushButton*>("bbUsePuzzle"))
+                QTest::mouseClick(Button, Qt::LeftButton);
+        };
+        if (Dropped) {
+            QMimeData Data;
+            Data.setData(QStringLiteral("image/png"), Png);
+            const QPoint At = P.Main(board::SquareOf(40))->rect().center();
+            QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&P.fSudoku, &Enter);
+            QVERIFY(Enter.isAccepted());
+            QDropEvent Drop(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&P.fSudoku, &Drop);
+            // The reading window opens once the drag has ended.
+            WithBoxesClosed([&P] { QTRY_VERIFY(P.fSudoku.Sudoku().EntryCount() > 0); }, Use);
+        } else {
+            auto* Data = new QMimeData;
+            Data->setData(QStringLiteral("image/png"), Png);
+            QGuiApplication::clipboard()->setMimeData(Data);
+            QVERIFY(QTest::qWaitForWindowActive(&P.fSudoku));
+            WithBoxesClosed(
+                [] {
+                    QTRY_VERIFY(QApplication::focusWidget());
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+                },
+                Use);
+        }
+        QCOMPARE(Title, QStringLiteral("Read from Picture"));
+        QCOMPARE(QString::fromStdString(board::WritePuzzle(board::Shown(P.fSudoku.Sudoku())))
+                     .remove('\n'),
+                 QString::fromStdString(board::WritePuzzle(FromText(QString::fromLatin1(Drawn))))
+                     .remove('\n'));
+        QVERIFY(P.fSudoku.Sudoku().IsSet());
     }
 
     // A given read wrong: the window proposes the second reading; accepted, the puzzle has one
