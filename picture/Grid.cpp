@@ -43,8 +43,9 @@ cv::Mat Transform(const Quad& Corners, int Side) {
 }
 
 // How much a quadrilateral of a binary picture looks like a Sudoku grid: the share of each of
-// its ten lines that is ink, averaged over the lines across and down, whichever fits worse (0..1).
-double GridLikeness(const cv::Mat& Binary, const Quad& Corners) {
+// its ten lines (or only the six thin ones) that is ink, averaged over the lines across and down,
+// whichever fits worse (0..1).
+double GridLikeness(const cv::Mat& Binary, const Quad& Corners, bool ThinOnly = false) {
     constexpr int Cell = 12;
     constexpr int Side = 9 * Cell;
     constexpr int Border = 2;
@@ -58,6 +59,8 @@ double GridLikeness(const cv::Mat& Binary, const Quad& Corners) {
     double AcrossTotal = 0;
     double DownTotal = 0;
     for (int Line = 0; Line <= 9; ++Line) {
+        if (ThinOnly && Line % 3 == 0)
+            continue;
         double Across = 0;
         double Down = 0;
         for (int Offset = -1; Offset <= 1; ++Offset) {
@@ -70,7 +73,7 @@ double GridLikeness(const cv::Mat& Binary, const Quad& Corners) {
         AcrossTotal += Across;
         DownTotal += Down;
     }
-    return std::min(AcrossTotal, DownTotal) / 10;
+    return std::min(AcrossTotal, DownTotal) / (ThinOnly ? 6 : 10);
 }
 
 // Moves each corner a little at a time while the grid's lines fit better.
@@ -125,6 +128,73 @@ std::vector<cv::Point> LargestQuad(const std::vector<cv::Point>& Hull) {
     return Result;
 }
 
+// The grid as its squares outline it: the holes of a large shape that look like one grid's
+// squares (roughly square, about the same size, next to each other), which a rule or a column of
+// text printed against the grid leaves as they are.
+std::optional<std::pair<double, Quad>>
+FromSquares(const std::vector<std::vector<cv::Point>>& Contours,
+            const std::vector<cv::Vec4i>& Hierarchy, int Outer, double MinSquare) {
+    struct Hole {
+        cv::Point2f Centre;
+        double Area;
+        int Index;
+    };
+    std::vector<Hole> Holes;
+    for (int Child = Hierarchy[Outer][2]; Child >= 0; Child = Hierarchy[Child][0]) {
+        const double Area = cv::contourArea(Contours[Child]);
+        if (Area < MinSquare)
+            continue;
+        const cv::RotatedRect Box = cv::minAreaRect(Contours[Child]);
+        if (std::min(Box.size.width, Box.size.height) <
+            0.6 * std::max(Box.size.width, Box.size.height))
+            continue;
+        Holes.push_back({Box.center, Area, Child});
+    }
+    if (Holes.size() < 27)
+        return std::nullopt;
+    std::vector<double> Areas;
+    for (const Hole& H : Holes)
+        Areas.push_back(H.Area);
+    std::nth_element(Areas.begin(), Areas.begin() + Areas.size() / 2, Areas.end());
+    const double Typical = Areas[Areas.size() / 2];
+    std::erase_if(Holes,
+                  [&](const Hole& H) { return H.Area < Typical / 3 || H.Area > Typical * 3; });
+    // The largest group of neighbouring squares.
+    const double Reach = 1.6 * std::sqrt(Typical);
+    std::vector<int> Group(Holes.size(), -1);
+    std::vector<int> Best;
+    for (size_t Start = 0; Start < Holes.size(); ++Start) {
+        if (Group[Start] >= 0)
+            continue;
+        std::vector<int> Members{int(Start)};
+        Group[Start] = int(Start);
+        for (size_t Next = 0; Next < Members.size(); ++Next)
+            for (size_t Other = 0; Other < Holes.size(); ++Other)
+                if (Group[Other] < 0 &&
+                    cv::norm(Holes[Members[Next]].Centre - Holes[Other].Centre) < Reach) {
+                    Group[Other] = int(Start);
+                    Members.push_back(int(Other));
+                }
+        if (Members.size() > Best.size())
+            Best = Members;
+    }
+    if (Best.size() < 27)
+        return std::nullopt;
+    std::vector<cv::Point> Points;
+    for (const int Member : Best)
+        Points.insert(Points.end(), Contours[Holes[Member].Index].begin(),
+                      Contours[Holes[Member].Index].end());
+    std::vector<cv::Point> Hull;
+    cv::convexHull(Points, Hull);
+    std::vector<cv::Point> Polygon;
+    cv::approxPolyDP(Hull, Polygon, 0.01 * cv::arcLength(Hull, true), true);
+    if (Polygon.size() > 4)
+        Polygon = LargestQuad(Polygon);
+    if (Polygon.size() != 4 || !cv::isContourConvex(Polygon))
+        return std::nullopt;
+    return std::pair(cv::contourArea(Polygon), Ordered(Polygon, 1.0));
+}
+
 } // namespace
 
 cv::Mat GreyOf(const QImage& Picture) {
@@ -164,15 +234,20 @@ std::optional<Quad> FindGrid(const cv::Mat& Grey) {
     cv::Mat Closed;
     cv::dilate(Binary, Closed, cv::Mat());
     std::vector<std::vector<cv::Point>> Contours;
-    cv::findContours(Closed, Contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+    std::vector<cv::Vec4i> Hierarchy;
+    cv::findContours(Closed, Contours, Hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
 
     // Large enough, roughly square shapes, largest first.
     const double MinArea = 0.02 * Small.cols * Small.rows;
     std::vector<std::pair<double, Quad>> Candidates;
-    for (const auto& Contour : Contours) {
+    for (size_t Index = 0; Index < Contours.size(); ++Index) {
+        const auto& Contour = Contours[Index];
         const double Area = cv::contourArea(Contour);
         if (Area < MinArea)
             continue;
+        if (Hierarchy[Index][3] < 0)
+            if (const auto Inner = FromSquares(Contours, Hierarchy, int(Index), MinArea / 81 / 4))
+                Candidates.push_back(*Inner);
         std::vector<cv::Point> Hull;
         cv::convexHull(Contour, Hull);
         const double Perimeter = cv::arcLength(Hull, true);
@@ -198,6 +273,10 @@ std::optional<Quad> FindGrid(const cv::Mat& Grey) {
         if (GridLikeness(Binary, Corners) < 0.3)
             continue;
         if (Refine(Binary, Corners) < 0.45)
+            continue;
+        // One block of a grid has its thick lines where a grid has every third line, but none
+        // between them.
+        if (GridLikeness(Binary, Corners, true) < 0.25)
             continue;
         for (auto& Corner : Corners)
             Corner *= static_cast<float>(1 / Scale);
