@@ -59,11 +59,6 @@ Loaded Decode(const QByteArray& Data) {
     return Decoded(Reader);
 }
 
-bool IsPictureName(const QString& Path) {
-    const QByteArray Suffix = QFileInfo(Path).suffix().toLower().toLatin1();
-    return !Suffix.isEmpty() && QImageReader::supportedImageFormats().contains(Suffix);
-}
-
 Reading Read(const QImage& Picture, const Digits& Model) {
     Reading Result;
     if (Picture.isNull())

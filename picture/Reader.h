@@ -49,12 +49,11 @@ struct Loaded {
 constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 constexpr qint64 MaxPixels = 100'000'000;
 
-// Checks and decodes a picture file (turned upright as the camera recorded it).
+// Checks and decodes a picture file (turned upright as the camera recorded it). Only a regular
+// file is read: a pipe, socket, device or folder is not a file.
 Loaded Load(const QString& Path);
 // Decodes picture data (a drop or the clipboard), with the same limits.
 Loaded Decode(const QByteArray& Data);
-// Whether Qt's image readers here take files with this name's suffix.
-bool IsPictureName(const QString& Path);
 
 // Finds and reads the grid.
 Reading Read(const QImage& Picture);

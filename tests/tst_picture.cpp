@@ -19,7 +19,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
 #include <QtEndian>
+#include <sys/stat.h>
 
 using namespace windowtest;
 
@@ -218,6 +220,7 @@ private slots:
         QTest::newRow("missing") << "missing" << T(picture::Trouble::Missing)
                                  << "the file does not exist.";
         QTest::newRow("folder") << "folder" << T(picture::Trouble::NotAFile) << "it is not a file.";
+        QTest::newRow("pipe") << "pipe" << T(picture::Trouble::NotAFile) << "it is not a file.";
         QTest::newRow("over 64 MiB")
             << "large" << T(picture::Trouble::TooLargeFile) << "it is larger than 64 MiB.";
         QTest::newRow("over 100 million pixels") << "pixels" << T(picture::Trouble::TooManyPixels)
@@ -236,6 +239,8 @@ private slots:
         QFile File(Path);
         if (Kind == "folder") {
             QDir(Folder.path()).mkdir(QStringLiteral("puzzle.png"));
+        } else if (Kind == "pipe") {
+            QVERIFY(::mkfifo(QFile::encodeName(Path).constData(), 0600) == 0); // never written
         } else if (Kind == "large") {
             QVERIFY(File.open(QIODevice::WriteOnly));
             QVERIFY(File.resize(picture::MaxFileBytes + 1)); // sparse: no disk used
