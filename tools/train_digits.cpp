@@ -283,7 +283,7 @@ Digits Train(const Samples& Training, std::string* Text = nullptr) {
     for (int Row = 0; Row < Targets.rows; ++Row)
         Targets.at<float>(Row, Training.Classes[Row]) = 1;
     auto Model = cv::ml::ANN_MLP::create();
-    Model->setLayerSizes(std::vector<int>{Training.Features.cols, 64, 10});
+    Model->setLayerSizes(std::vector<int>{Training.Features.cols, 128, 10});
     Model->setActivationFunction(cv::ml::ANN_MLP::SIGMOID_SYM);
     Model->setTermCriteria(cv::TermCriteria(cv::TermCriteria::MAX_ITER, 100, 0));
     // Plain back-propagation with a small step: faster methods here let a digit's output die
