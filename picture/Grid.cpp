@@ -15,7 +15,8 @@ namespace {
 // quick and still leaves a small grid enough pixels.
 constexpr int SearchSide = 1000;
 
-Quad Ordered(const std::vector<cv::Point>& Points, double Scale) {
+// The four corners of a quadrilateral in order: top left, top right, bottom right, bottom left.
+Quad Ordered(const std::vector<cv::Point>& Points) {
     Quad Corners;
     auto Sum = [](const cv::Point& P) { return P.x + P.y; };
     auto Difference = [](const cv::Point& P) { return P.y - P.x; };
@@ -31,8 +32,8 @@ Quad Ordered(const std::vector<cv::Point>& Points, double Scale) {
     };
     const cv::Point Corner[4] = {ByMin(Sum), ByMin(Difference), ByMax(Sum), ByMax(Difference)};
     for (int I = 0; I < 4; ++I)
-        Corners[I] = cv::Point2f(static_cast<float>((Corner[I].x + 0.5) / Scale),
-                                 static_cast<float>((Corner[I].y + 0.5) / Scale));
+        Corners[I] = cv::Point2f(static_cast<float>(Corner[I].x + 0.5),
+                                 static_cast<float>(Corner[I].y + 0.5));
     return Corners;
 }
 
@@ -76,9 +77,9 @@ double GridLikeness(const cv::Mat& Binary, const Quad& Corners, bool ThinOnly = 
     return std::min(AcrossTotal, DownTotal) / (ThinOnly ? 6 : 10);
 }
 
-// Moves each corner a little at a time while the grid's lines fit better.
-double Refine(const cv::Mat& Binary, Quad& Corners) {
-    double Best = GridLikeness(Binary, Corners);
+// Moves each corner a little at a time while the grid's lines fit better; Best is how well they
+// fit at the start. Returns how well they fit at the end.
+double Refine(const cv::Mat& Binary, Quad& Corners, double Best) {
     const float Longest = float(cv::norm(Corners[2] - Corners[0]));
     for (float Step = std::max(1.0f, Longest / 60); Step >= 0.99f; Step /= 2) {
         bool Moved = true;
@@ -99,6 +100,11 @@ double Refine(const cv::Mat& Binary, Quad& Corners) {
         }
     }
     return Best;
+}
+
+// A rectangle's shorter side over its longer (1 for a square).
+double Squareness(const cv::RotatedRect& Box) {
+    return std::min(Box.size.width, Box.size.height) / std::max(Box.size.width, Box.size.height);
 }
 
 // The four points of a convex polygon that span the largest quadrilateral.
@@ -128,6 +134,21 @@ std::vector<cv::Point> LargestQuad(const std::vector<cv::Point>& Hull) {
     return Result;
 }
 
+// The four-sided outline of a set of points: their convex hull, simplified; when something printed
+// against a grid adds a corner or two, the largest four-sided part of it. Nothing when that is not
+// a convex quadrilateral.
+std::optional<std::vector<cv::Point>> FourSides(const std::vector<cv::Point>& Points) {
+    std::vector<cv::Point> Hull;
+    cv::convexHull(Points, Hull);
+    std::vector<cv::Point> Polygon;
+    cv::approxPolyDP(Hull, Polygon, 0.01 * cv::arcLength(Hull, true), true);
+    if (Polygon.size() > 4)
+        Polygon = LargestQuad(Polygon);
+    if (Polygon.size() != 4 || !cv::isContourConvex(Polygon))
+        return std::nullopt;
+    return Polygon;
+}
+
 // The grid as its squares outline it: the holes of a large shape that look like one grid's
 // squares (roughly square, about the same size, next to each other), which a rule or a column of
 // text printed against the grid leaves as they are.
@@ -145,8 +166,7 @@ FromSquares(const std::vector<std::vector<cv::Point>>& Contours,
         if (Area < MinSquare)
             continue;
         const cv::RotatedRect Box = cv::minAreaRect(Contours[Child]);
-        if (std::min(Box.size.width, Box.size.height) <
-            0.6 * std::max(Box.size.width, Box.size.height))
+        if (Squareness(Box) < 0.6)
             continue;
         Holes.push_back({Box.center, Area, Child});
     }
@@ -184,15 +204,10 @@ FromSquares(const std::vector<std::vector<cv::Point>>& Contours,
     for (const int Member : Best)
         Points.insert(Points.end(), Contours[Holes[Member].Index].begin(),
                       Contours[Holes[Member].Index].end());
-    std::vector<cv::Point> Hull;
-    cv::convexHull(Points, Hull);
-    std::vector<cv::Point> Polygon;
-    cv::approxPolyDP(Hull, Polygon, 0.01 * cv::arcLength(Hull, true), true);
-    if (Polygon.size() > 4)
-        Polygon = LargestQuad(Polygon);
-    if (Polygon.size() != 4 || !cv::isContourConvex(Polygon))
+    const auto Polygon = FourSides(Points);
+    if (!Polygon)
         return std::nullopt;
-    return std::pair(cv::contourArea(Polygon), Ordered(Polygon, 1.0));
+    return std::pair(cv::contourArea(*Polygon), Ordered(*Polygon));
 }
 
 } // namespace
@@ -248,31 +263,16 @@ std::optional<Quad> FindGrid(const cv::Mat& Grey) {
         if (Hierarchy[Index][3] < 0)
             if (const auto Inner = FromSquares(Contours, Hierarchy, int(Index), MinArea / 81 / 4))
                 Candidates.push_back(*Inner);
-        std::vector<cv::Point> Hull;
-        cv::convexHull(Contour, Hull);
-        const double Perimeter = cv::arcLength(Hull, true);
-        std::vector<cv::Point> Polygon;
-        cv::approxPolyDP(Hull, Polygon, 0.01 * Perimeter, true);
-        if (Polygon.size() > 4) {
-            // Something printed against the grid adds a corner or two: the largest four-sided
-            // part of the shape is the grid.
-            Polygon = LargestQuad(Polygon);
-        }
-        if (Polygon.size() != 4 || !cv::isContourConvex(Polygon))
+        const auto Polygon = FourSides(Contour);
+        if (!Polygon || Squareness(cv::minAreaRect(*Polygon)) < 0.5)
             continue;
-        const cv::RotatedRect Box = cv::minAreaRect(Polygon);
-        const double Aspect =
-            std::min(Box.size.width, Box.size.height) / std::max(Box.size.width, Box.size.height);
-        if (Aspect < 0.5)
-            continue;
-        Candidates.emplace_back(cv::contourArea(Polygon), Ordered(Polygon, 1.0));
+        Candidates.emplace_back(cv::contourArea(*Polygon), Ordered(*Polygon));
     }
     std::stable_sort(Candidates.begin(), Candidates.end(),
                      [](const auto& A, const auto& B) { return A.first > B.first; });
     for (auto& [Area, Corners] : Candidates) {
-        if (GridLikeness(Binary, Corners) < 0.3)
-            continue;
-        if (Refine(Binary, Corners) < 0.45)
+        const double Likeness = GridLikeness(Binary, Corners);
+        if (Likeness < 0.3 || Refine(Binary, Corners, Likeness) < 0.45)
             continue;
         // One block of a grid has its thick lines where a grid has every third line, but none
         // between them.
@@ -314,10 +314,6 @@ cv::Mat Ink(const cv::Mat& Straight) {
                           2 * SquareSide / 3 | 1, 12);
     return Binary;
 }
-
-} // namespace
-
-namespace {
 
 // Where a grid line near Expected really runs along a span of it, and how thick it is: [First,
 // Last] of the rows (Across) or columns that hold it. The line is the densest row or column

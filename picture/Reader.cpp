@@ -87,9 +87,7 @@ Reading Read(const QImage& Picture, const Digits& Model) {
 }
 
 int Solutions(const std::array<int, 81>& Digits) {
-    board::Grid Givens{};
-    std::copy(Digits.begin(), Digits.end(), Givens.begin());
-    return board::Solve(Givens).Count;
+    return board::Solve(Digits).Count; // board::Grid is the same array
 }
 
 std::optional<std::vector<Change>> Propose(const Reading& Read) {
