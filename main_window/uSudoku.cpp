@@ -699,6 +699,17 @@ std::optional<QString> OfferedText(const QMimeData* Data, const QStringList& For
     return std::nullopt;
 }
 
+bool OffersText(const QStringList& Formats) {
+    return Formats.contains(QLatin1String("text/plain")) ||
+           Formats.contains(QLatin1String("text/plain;charset=utf-8"));
+}
+
+bool OffersPicture(const QStringList& Formats) {
+    return std::any_of(Formats.begin(), Formats.end(), [](const QString& Format) {
+        return Format.startsWith(QLatin1String("image/"));
+    });
+}
+
 // The picture a source offers, when it offers one: its bytes in the first picture format.
 std::optional<QByteArray> OfferedPicture(const QMimeData* Data, const QStringList& Formats) {
     if (Data == nullptr)
@@ -707,12 +718,6 @@ std::optional<QByteArray> OfferedPicture(const QMimeData* Data, const QStringLis
         if (Format.startsWith(QLatin1String("image/")))
             return Data->data(Format);
     return std::nullopt;
-}
-
-bool OffersPicture(const QStringList& Formats) {
-    return std::any_of(Formats.begin(), Formats.end(), [](const QString& Format) {
-        return Format.startsWith(QLatin1String("image/"));
-    });
 }
 
 // A busy cursor while another program is asked for data.
@@ -734,11 +739,11 @@ void TfSudoku::PasteClick() {
         const QStringList Formats = Data ? Data->formats() : QStringList();
         Text = OfferedText(Data, Formats);
         // A screenshot: a picture and no text.
-        if (!Text && OffersPicture(Formats))
+        if (!Text)
             Picture = OfferedPicture(Data, Formats);
     }
     if (Picture && !Picture->isEmpty()) {
-        OpenPicture({{}, *Picture, {}, tr("the picture on the clipboard")});
+        OpenPicture({{}, *Picture, tr("the picture on the clipboard")});
         return;
     }
     if (!Text || Text->isEmpty()) {
@@ -783,10 +788,6 @@ bool TfSudoku::OpenPicture(const picture_window::PictureSource& Source) {
 
 namespace {
 
-QString Quoted(const QString& Path) {
-    return QStringLiteral("\u201C%1\u201D").arg(QDir::toNativeSeparators(Path));
-}
-
 const char* const FileFilter =
     QT_TRANSLATE_NOOP("TfSudoku", "Sudoku puzzles (*.sdk *.txt);;All files (*)");
 
@@ -794,15 +795,15 @@ const char* const FileFilter =
 
 bool TfSudoku::OpenFile(const QString& Path) {
     if (picture_window::IsPictureName(Path))
-        return OpenPicture({Path, {}, {}, {}});
+        return OpenPicture({Path, {}, {}});
     const storage::TextRead Text = storage::ReadText(Path);
     if (!Text.Ok) {
-        ShowError(tr("%1 cannot be opened: %2").arg(Quoted(Path), Text.Error));
+        ShowError(tr("%1 cannot be opened: %2").arg(storage::Quoted(Path), Text.Error));
         return false;
     }
     const board::BoardRead Read = board::ReadBoard(Text.Text.toStdString());
     if (!Read.Read) {
-        ShowError(tr("%1 holds no puzzle: %2").arg(Quoted(Path), Translated(Read.Error)));
+        ShowError(tr("%1 holds no puzzle: %2").arg(storage::Quoted(Path), Translated(Read.Error)));
         return false;
     }
     if (!ConfirmReplace(tr("Replace the board with the opened puzzle?")))
@@ -815,7 +816,7 @@ bool TfSudoku::SaveFile(const QString& Path) {
     const QString Error =
         storage::WriteText(Path, QString::fromStdString(board::WriteBoard(Engine)));
     if (!Error.isEmpty()) {
-        ShowError(tr("The board cannot be saved as %1: %2").arg(Quoted(Path), Error));
+        ShowError(tr("The board cannot be saved as %1: %2").arg(storage::Quoted(Path), Error));
         return false;
     }
     return true;
@@ -1170,9 +1171,8 @@ bool TfSudoku::eventFilter(QObject* Watched, QEvent* Event) {
 // Judged by the formats offered alone: asking a drag's source for its data can wait on it.
 void TfSudoku::dragEnterEvent(QDragEnterEvent* Event) {
     const QStringList Formats = Event->mimeData()->formats();
-    if (Formats.contains(QLatin1String("text/uri-list")) ||
-        Formats.contains(QLatin1String("text/plain")) ||
-        Formats.contains(QLatin1String("text/plain;charset=utf-8")) || OffersPicture(Formats))
+    if (Formats.contains(QLatin1String("text/uri-list")) || OffersText(Formats) ||
+        OffersPicture(Formats))
         Event->acceptProposedAction();
 }
 
@@ -1191,8 +1191,7 @@ void TfSudoku::dropEvent(QDropEvent* Event) {
             if (!Urls.isEmpty() && Urls.constFirst().isLocalFile())
                 Path = Urls.constFirst().toLocalFile();
             Offered = !Urls.isEmpty();
-        } else if (OffersPicture(Formats) && !Formats.contains(QLatin1String("text/plain")) &&
-                   !Formats.contains(QLatin1String("text/plain;charset=utf-8"))) {
+        } else if (OffersPicture(Formats) && !OffersText(Formats)) {
             Picture = OfferedPicture(Data, Formats);
             Offered = Picture && !Picture->isEmpty();
         } else {
@@ -1210,7 +1209,7 @@ void TfSudoku::dropEvent(QDropEvent* Event) {
             else if (!Path.isEmpty())
                 OpenFile(Path);
             else if (Picture)
-                OpenPicture({{}, *Picture, {}, tr("the dropped picture")});
+                OpenPicture({{}, *Picture, tr("the dropped picture")});
             else if (Text)
                 PasteText(*Text);
             else

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureModule.h"
 
+#include "PuzzleText.h"
+#include "Storage.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLibrary>
@@ -38,6 +40,21 @@ const picture::Api* LoadModule(QString& Error) {
     if (Error.isEmpty())
         Error = QCoreApplication::translate("picture", "the picture reader is not installed");
     return nullptr;
+}
+
+// "Name cannot be read: Reason", the name opening the sentence.
+QString CannotRead(const QString& Name, const QString& Reason) {
+    const QString Sentence = QCoreApplication::translate("picture", "%1 cannot be read: %2");
+    // A name that opens the sentence opens it with a capital ("The dropped picture ...").
+    QString Shown = Name;
+    if (Sentence.startsWith(QLatin1String("%1")) && !Shown.isEmpty())
+        Shown[0] = Shown[0].toUpper();
+    return Sentence.arg(Shown, Reason);
+}
+
+// "No Sudoku grid was found in Name."
+QString NoGridText(const QString& Name) {
+    return QCoreApplication::translate("picture", "No Sudoku grid was found in %1.").arg(Name);
 }
 
 } // namespace
@@ -97,53 +114,39 @@ QString TroubleText(const QString& Name, const picture::Loaded& Loaded) {
     return CannotRead(Name, Reason);
 }
 
-QString CannotRead(const QString& Name, const QString& Reason) {
-    const QString Sentence = QCoreApplication::translate("picture", "%1 cannot be read: %2");
-    // A name that opens the sentence opens it with a capital ("The dropped picture ...").
-    QString Shown = Name;
-    if (Sentence.startsWith(QLatin1String("%1")) && !Shown.isEmpty())
-        Shown[0] = Shown[0].toUpper();
-    return Sentence.arg(Shown, Reason);
-}
-
-QString NoGridText(const QString& Name) {
-    return QCoreApplication::translate("picture", "No Sudoku grid was found in %1.").arg(Name);
-}
-
-QString QuotedName(const QString& Path) {
-    return QStringLiteral("\u201C%1\u201D").arg(QDir::toNativeSeparators(Path));
-}
-
-QString ReadPuzzleLine(const QString& Path, QString& Problem) {
+PictureRead ReadPicture(const PictureSource& Source) {
+    PictureRead Result;
+    const QString Name = Source.Path.isEmpty() ? Source.Name : storage::Quoted(Source.Path);
     QString Error;
     const picture::Api* Api = Reader(&Error);
     if (!Api) {
-        Problem = CannotRead(QuotedName(Path), Error);
-        return {};
+        Result.Problem = CannotRead(Name, Error);
+        return Result;
     }
     try {
-        const picture::Loaded Loaded = Api->Load(Path);
-        if (Loaded.Problem != picture::Trouble::None) {
-            Problem = TroubleText(QuotedName(Path), Loaded);
-            return {};
-        }
-        const picture::Reading Read = Api->Read(Loaded.Picture);
-        if (!Read.Found) {
-            Problem = NoGridText(QuotedName(Path));
-            return {};
-        }
-        std::array<int, 81> Digits = Read.Digits();
-        if (const auto Changes = Api->Propose(Read))
-            for (const picture::Change& C : *Changes)
-                Digits[C.Index] = C.Digit;
-        QString Line;
-        for (const int Digit : Digits)
-            Line += Digit == 0 ? QLatin1Char('.') : QChar(u'0' + Digit);
-        return Line;
+        const picture::Loaded Loaded =
+            Source.Path.isEmpty() ? Api->Decode(Source.Data) : Api->Load(Source.Path);
+        if (Loaded.Problem != picture::Trouble::None)
+            Result.Problem = TroubleText(Name, Loaded);
+        else if (Result.Read = Api->Read(Loaded.Picture); !Result.Read.Found)
+            Result.Problem = NoGridText(Name);
     } catch (const std::exception& Failure) {
-        Problem = CannotRead(QuotedName(Path), QString::fromUtf8(Failure.what()));
+        Result.Problem = CannotRead(Name, QString::fromUtf8(Failure.what()));
+    }
+    return Result;
+}
+
+QString ReadPuzzleLine(const QString& Path, QString& Problem) {
+    const PictureRead Read = ReadPicture({Path, {}, {}});
+    if (!Read.Problem.isEmpty()) {
+        Problem = Read.Problem;
         return {};
     }
+    board::Grid Digits = Read.Read.Digits();
+    if (const auto Changes = Reader()->Propose(Read.Read))
+        for (const picture::Change& C : *Changes)
+            Digits[C.Index] = C.Digit;
+    return QString::fromStdString(board::WritePuzzle(Digits));
 }
 
 } // namespace picture_window

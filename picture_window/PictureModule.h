@@ -21,18 +21,27 @@ bool IsPictureName(const QString& Path);
 // ("*.jpg *.png ...").
 QString PicturePatterns();
 
-// The sentence that says why a picture could not be loaded, for Name ("photo.jpg" or "the pasted
-// picture").
+// The sentence that says why a picture could not be loaded, for Name ("“photo.jpg”" or "the
+// dropped picture").
 QString TroubleText(const QString& Name, const picture::Loaded& Loaded);
 
-// "Name cannot be read: Reason", the name opening the sentence.
-QString CannotRead(const QString& Name, const QString& Reason);
+// Where a picture comes from: a file, or data dropped or pasted (Name says which, for messages).
+struct PictureSource {
+    QString Path;
+    QByteArray Data;
+    QString Name;
+};
 
-// "No Sudoku grid was found in Name."
-QString NoGridText(const QString& Name);
+// A picture loaded and read, or the sentence that says why not (the reader missing, the file
+// refused, no grid found).
+struct PictureRead {
+    picture::Reading Read;
+    QString Problem;
+};
 
-// The file's name as messages quote it.
-QString QuotedName(const QString& Path);
+// Loads and reads a picture; takes a while for a large photo. Call Reader() once in the main
+// thread first: the module is loaded there.
+PictureRead ReadPicture(const PictureSource& Source);
 
 // The puzzle as --read-picture prints it: 81 characters, '.' for an empty square, with the
 // reading window's first proposal applied. Empty with Problem set when the picture cannot be

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 
 namespace picture_window {
@@ -211,34 +210,12 @@ TfReadPicture::TfReadPicture(QWidget* Parent)
 }
 
 QString TfReadPicture::ReadFrom(const PictureSource& Source) {
-    QString Error;
-    Reader = picture_window::Reader(&Error);
-    const QString Name = Source.Path.isEmpty() ? Source.Name : QuotedName(Source.Path);
-    if (!Reader)
-        return CannotRead(Name, Error);
-
-    // The work, beside the event loop: decoding a large photo takes a while.
-    struct Outcome {
-        picture::Loaded Loaded;
-        picture::Reading Read;
-        QString Failure;
-    };
-    auto Result = std::make_shared<Outcome>();
-    const picture::Api* Api = Reader;
-    std::unique_ptr<QThread> Worker(QThread::create([Api, Source, Result] {
-        try {
-            if (!Source.Image.isNull())
-                Result->Loaded.Picture = Source.Image;
-            else if (!Source.Path.isEmpty())
-                Result->Loaded = Api->Load(Source.Path);
-            else
-                Result->Loaded = Api->Decode(Source.Data);
-            if (Result->Loaded.Problem == picture::Trouble::None)
-                Result->Read = Api->Read(Result->Loaded.Picture);
-        } catch (const std::exception& Failure) {
-            Result->Failure = QString::fromUtf8(Failure.what());
-        }
-    }));
+    // The module is loaded here, in the main thread; the work goes on beside the event loop, as
+    // decoding a large photo takes a while.
+    Reader = picture_window::Reader();
+    auto Result = std::make_shared<PictureRead>();
+    std::unique_ptr<QThread> Worker(
+        QThread::create([Source, Result] { *Result = ReadPicture(Source); }));
     QEventLoop Loop;
     connect(Worker.get(), &QThread::finished, &Loop, &QEventLoop::quit);
     bool Busy = false;
@@ -251,15 +228,9 @@ QString TfReadPicture::ReadFrom(const PictureSource& Source) {
     Worker->wait();
     if (Busy)
         QGuiApplication::restoreOverrideCursor();
-
-    if (!Result->Failure.isEmpty())
-        return CannotRead(Name, Result->Failure);
-    if (Result->Loaded.Problem != picture::Trouble::None)
-        return TroubleText(Name, Result->Loaded);
-    if (!Result->Read.Found)
-        return NoGridText(Name);
-    Show(Result->Read);
-    return {};
+    if (Result->Problem.isEmpty())
+        Show(Result->Read);
+    return Result->Problem;
 }
 
 bool TfReadPicture::Show(const picture::Reading& Read) {

@@ -5,7 +5,7 @@
 // "Use This Puzzle".
 #pragma once
 
-#include "Module.h"
+#include "PictureModule.h"
 
 #include <QDialog>
 #include <QImage>
@@ -18,14 +18,6 @@ class QLabel;
 class QPushButton;
 
 namespace picture_window {
-
-// Where a picture comes from: a file, or data dropped or pasted (Name says which, for messages).
-struct PictureSource {
-    QString Path;
-    QByteArray Data;
-    QImage Image;
-    QString Name;
-};
 
 // The picture with the reading over it; a square is chosen with a click or the arrow keys and
 // mended with a digit, or emptied with Delete, Backspace, Space, 0 or '.'.

@@ -24,6 +24,11 @@
 #include <unistd.h>
 
 namespace storage {
+
+QString Quoted(const QString& Path) {
+    return QStringLiteral("\u201C%1\u201D").arg(QDir::toNativeSeparators(Path));
+}
+
 namespace {
 
 // A sentence of this room, marked for the translators' tools by QT_TRANSLATE_NOOP.

@@ -14,6 +14,9 @@
 
 namespace storage {
 
+// A file's name as messages quote it: “/home/ann/puzzle.sdk”.
+QString Quoted(const QString& Path);
+
 struct TextRead {
     bool Ok = false;
     QString Text;  // UTF-8 decoded, when Ok
