@@ -5,6 +5,7 @@
 // Read from Picture window through real clicks and keys.
 #include "Module.h"
 #include "PictureModule.h"
+#include "PuzzleText.h"
 #include "ReadPicture.h"
 #include "SaveFormat.h"
 #include "WindowSupport.h"
@@ -43,10 +44,7 @@ Digits FromText(const QString& Text) {
 }
 
 QString ToText(const Digits& D) {
-    QString Text;
-    for (const int Digit : D)
-        Text += Digit == 0 ? QLatin1Char('.') : QChar(u'0' + Digit);
-    return Text;
+    return QString::fromStdString(board::WritePuzzle(D));
 }
 
 // The printed digits of a fixture photo.

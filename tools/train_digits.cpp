@@ -12,6 +12,7 @@
 // "Camera-based Sudoku recognition with deep belief network", SoCPaR 2014, pp. 83-88.
 #include "Digits.h"
 #include "Grid.h"
+#include "PuzzleText.h"
 #include "Reader.h"
 
 #include <QDir>
@@ -124,10 +125,7 @@ std::vector<Photo> Photos(const QString& Folder) {
 }
 
 QString Puzzle(const Photo& P) {
-    QString Text;
-    for (int Digit : P.Truth)
-        Text += QChar('0' + Digit);
-    return Text;
+    return QString::fromStdString(board::WritePuzzle(P.Truth));
 }
 
 // A cut digit a little moved, scaled, thickened and thinned: more of the photos' print for the
