@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Grid.h"
 
+#include <opencv2/calib3d.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace picture {
@@ -45,8 +48,10 @@ cv::Mat Transform(const Quad& Corners, int Side) {
 
 // How much a quadrilateral of a binary picture looks like a Sudoku grid: the share of each of
 // its ten lines (or only the six thin ones) that is ink, averaged over the lines across and down,
-// whichever fits worse (0..1).
-double GridLikeness(const cv::Mat& Binary, const Quad& Corners, bool ThinOnly = false) {
+// whichever fits worse (0..1). With Pieces > 1 each line is cut in that many pieces and counts as
+// much as its emptiest piece.
+double GridLikeness(const cv::Mat& Binary, const Quad& Corners, bool ThinOnly = false,
+                    int Pieces = 1) {
     constexpr int Cell = 12;
     constexpr int Side = 9 * Cell;
     constexpr int Border = 2;
@@ -57,19 +62,26 @@ double GridLikeness(const cv::Mat& Binary, const Quad& Corners, bool ThinOnly = 
     M.row(1) += Border * M.row(2);
     cv::warpPerspective(Binary, Warped, M, cv::Size(Side + 2 * Border, Side + 2 * Border),
                         cv::INTER_NEAREST);
+    const int Piece = Side / Pieces;
     double AcrossTotal = 0;
     double DownTotal = 0;
     for (int Line = 0; Line <= 9; ++Line) {
         if (ThinOnly && Line % 3 == 0)
             continue;
-        double Across = 0;
-        double Down = 0;
-        for (int Offset = -1; Offset <= 1; ++Offset) {
-            const int At = Border + Line * Cell + Offset;
-            const cv::Rect Row(Border, At, Side, 1);
-            const cv::Rect Column(At, Border, 1, Side);
-            Across = std::max(Across, cv::countNonZero(Warped(Row)) / double(Side));
-            Down = std::max(Down, cv::countNonZero(Warped(Column)) / double(Side));
+        double Across = 1;
+        double Down = 1;
+        for (int From = Border; From < Border + Side; From += Piece) {
+            double AcrossPiece = 0;
+            double DownPiece = 0;
+            for (int Offset = -1; Offset <= 1; ++Offset) {
+                const int At = Border + Line * Cell + Offset;
+                const cv::Rect Row(From, At, Piece, 1);
+                const cv::Rect Column(At, From, 1, Piece);
+                AcrossPiece = std::max(AcrossPiece, cv::countNonZero(Warped(Row)) / double(Piece));
+                DownPiece = std::max(DownPiece, cv::countNonZero(Warped(Column)) / double(Piece));
+            }
+            Across = std::min(Across, AcrossPiece);
+            Down = std::min(Down, DownPiece);
         }
         AcrossTotal += Across;
         DownTotal += Down;
@@ -210,6 +222,191 @@ FromSquares(const std::vector<std::vector<cv::Point>>& Contours,
     return std::pair(cv::contourArea(*Polygon), Ordered(*Polygon));
 }
 
+// The grid inside Corners moved onto the lines really printed near where it expects them: each
+// of the ten lines across and down taken where most ink runs within a third of a square of it,
+// and the grid fitted through the crossings of the lines found. Nothing when fewer than four
+// lines either way are found.
+std::optional<Quad> Snap(const cv::Mat& Binary, const Quad& Corners) {
+    constexpr int Cell = 20;
+    constexpr int Side = 9 * Cell;
+    constexpr int Border = Cell;
+    cv::Mat M = Transform(Corners, Side);
+    M.row(0) += Border * M.row(2);
+    M.row(1) += Border * M.row(2);
+    cv::Mat Warped;
+    cv::warpPerspective(Binary, Warped, M, cv::Size(Side + 2 * Border, Side + 2 * Border),
+                        cv::INTER_NEAREST);
+    std::array<std::optional<int>, 10> Across, Down;
+    for (int Line = 0; Line <= 9; ++Line) {
+        int MostAcross = Side / 3;
+        int MostDown = Side / 3;
+        for (int At = Border + Line * Cell - Cell / 3; At <= Border + Line * Cell + Cell / 3;
+             ++At) {
+            const int InkAcross = cv::countNonZero(Warped(cv::Rect(Border, At, Side, 1)));
+            const int InkDown = cv::countNonZero(Warped(cv::Rect(At, Border, 1, Side)));
+            if (InkAcross > MostAcross)
+                MostAcross = InkAcross, Across[Line] = At;
+            if (InkDown > MostDown)
+                MostDown = InkDown, Down[Line] = At;
+        }
+    }
+    auto Found = [](const auto& Lines) {
+        return std::ranges::count_if(Lines, [](const auto& Line) { return Line.has_value(); });
+    };
+    if (Found(Across) < 4 || Found(Down) < 4)
+        return std::nullopt;
+    std::vector<cv::Point2f> Lattice;
+    std::vector<cv::Point2f> Crossings;
+    for (int Row = 0; Row <= 9; ++Row)
+        for (int Column = 0; Column <= 9; ++Column)
+            if (Across[Row] && Down[Column]) {
+                Lattice.emplace_back(float(Column), float(Row));
+                Crossings.emplace_back(float(*Down[Column]), float(*Across[Row]));
+            }
+    std::vector<cv::Point2f> InPicture;
+    cv::perspectiveTransform(Crossings, InPicture, M.inv());
+    const cv::Mat ToPicture = cv::findHomography(Lattice, InPicture);
+    if (ToPicture.empty())
+        return std::nullopt;
+    std::vector<cv::Point2f> Outline;
+    cv::perspectiveTransform(std::vector<cv::Point2f>{{0, 0}, {9, 0}, {9, 9}, {0, 9}}, Outline,
+                             ToPicture);
+    return Quad{Outline[0], Outline[1], Outline[2], Outline[3]};
+}
+
+// The grid of which Block is the block in Row and Column (0..2).
+Quad AroundBlock(const Quad& Block, int Row, int Column) {
+    const float X = 3.0f * float(Column);
+    const float Y = 3.0f * float(Row);
+    const cv::Point2f Squares[4] = {{X, Y}, {X + 3, Y}, {X + 3, Y + 3}, {X, Y + 3}};
+    std::vector<cv::Point2f> Outline;
+    cv::perspectiveTransform(std::vector<cv::Point2f>{{0, 0}, {9, 0}, {9, 9}, {0, 9}}, Outline,
+                             cv::getPerspectiveTransform(Squares, Block.data()));
+    return {Outline[0], Outline[1], Outline[2], Outline[3]};
+}
+
+// How many of Blocks lie where one of the nine blocks of the grid inside Corners does.
+int BlocksOf(const Quad& Corners, const std::vector<Quad>& Blocks) {
+    const cv::Point2f InBlocks[4] = {{0, 0}, {3, 0}, {3, 3}, {0, 3}};
+    const cv::Mat ToBlocks = cv::getPerspectiveTransform(Corners.data(), InBlocks);
+    int Count = 0;
+    for (const Quad& Block : Blocks) {
+        std::vector<cv::Point2f> At;
+        cv::perspectiveTransform(std::vector<cv::Point2f>(Block.begin(), Block.end()), At,
+                                 ToBlocks);
+        // Each corner on a crossing of the grid's thick lines, more or less.
+        Count += std::ranges::all_of(At, [](const cv::Point2f& P) {
+            return std::abs(P.x - std::round(P.x)) < 0.1f &&
+                   std::abs(P.y - std::round(P.y)) < 0.1f && P.x > -0.5f && P.x < 3.5f &&
+                   P.y > -0.5f && P.y < 3.5f;
+        });
+    }
+    return Count;
+}
+
+// A grid whose outline is lost (cut by the picture's edge, or run into the rules and text
+// around it) from the blocks of it that were found whole: each block tried in each of the nine
+// places, the places that agree with most of the other blocks moved onto the lines printed, and
+// the one whose lines run through the whole grid kept.
+std::optional<Quad> AroundBlocks(const cv::Mat& Binary, const std::vector<Quad>& Blocks) {
+    struct Place {
+        int Agreeing;
+        double Likeness;
+        Quad Corners;
+    };
+    std::vector<Place> Places;
+    for (const Quad& Block : Blocks)
+        for (int Row = 0; Row < 3; ++Row)
+            for (int Column = 0; Column < 3; ++Column) {
+                const Quad Corners = AroundBlock(Block, Row, Column);
+                Places.push_back(
+                    {BlocksOf(Corners, Blocks), GridLikeness(Binary, Corners), Corners});
+            }
+    std::ranges::sort(Places, std::greater(),
+                      [](const Place& P) { return std::pair(P.Agreeing, P.Likeness); });
+    constexpr size_t Tried = 6;
+    std::optional<Quad> Best;
+    double BestLikeness = 0;
+    for (size_t Index = 0; Index < std::min(Places.size(), Tried); ++Index) {
+        if (Places[Index].Agreeing < Places[0].Agreeing)
+            break;
+        std::optional<Quad> Corners = Places[Index].Corners;
+        for (int Round = 0; Round < 3 && Corners; ++Round)
+            Corners = Snap(Binary, *Corners);
+        if (!Corners)
+            continue;
+        // Rows of text lined up with a grid make lines across a third of it, not through it.
+        const double Likeness = GridLikeness(Binary, *Corners, false, 3);
+        if (Likeness > BestLikeness)
+            Best = Corners, BestLikeness = Likeness;
+    }
+    if (!Best || GridLikeness(Binary, *Best) < 0.45 || GridLikeness(Binary, *Best, true) < 0.25)
+        return std::nullopt;
+    return Best;
+}
+
+// Whether every corner of Inner lies inside Outer.
+bool Inside(const Quad& Inner, const Quad& Outer) {
+    const std::vector<cv::Point2f> Outline(Outer.begin(), Outer.end());
+    return std::ranges::all_of(
+        Inner, [&](const cv::Point2f& P) { return cv::pointPolygonTest(Outline, P, false) >= 0; });
+}
+
+// The largest grid-like quadrilateral in a binary picture (ink white), if any.
+std::optional<Quad> Search(const cv::Mat& Binary) {
+    constexpr double Better = 0.15;
+    // Faint lines break up when thresholded: thickened, the grid's outline closes again.
+    cv::Mat Closed;
+    cv::dilate(Binary, Closed, cv::Mat());
+    std::vector<std::vector<cv::Point>> Contours;
+    std::vector<cv::Vec4i> Hierarchy;
+    cv::findContours(Closed, Contours, Hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
+
+    // Large enough, roughly square shapes, largest first.
+    const double MinArea = 0.02 * Binary.cols * Binary.rows;
+    std::vector<std::pair<double, Quad>> Candidates;
+    for (size_t Index = 0; Index < Contours.size(); ++Index) {
+        const auto& Contour = Contours[Index];
+        const double Area = cv::contourArea(Contour);
+        if (Area < MinArea)
+            continue;
+        if (Hierarchy[Index][3] < 0)
+            if (const auto Inner = FromSquares(Contours, Hierarchy, int(Index), MinArea / 81 / 4))
+                Candidates.push_back(*Inner);
+        const auto Polygon = FourSides(Contour);
+        if (!Polygon || Squareness(cv::minAreaRect(*Polygon)) < 0.5)
+            continue;
+        Candidates.emplace_back(cv::contourArea(*Polygon), Ordered(*Polygon));
+    }
+    std::stable_sort(Candidates.begin(), Candidates.end(),
+                     [](const auto& A, const auto& B) { return A.first > B.first; });
+    std::vector<Quad> Blocks;
+    std::optional<Quad> Found;
+    double FoundLikeness = 0;
+    for (auto& [Area, Corners] : Candidates) {
+        const Quad Outline = Corners;
+        const double Likeness = GridLikeness(Binary, Corners);
+        // Once a grid is found, only a shape inside it that is far more like one can be the
+        // grid: the page a grid is printed on, with rules and lines of text, can pass for a
+        // grid.
+        if (Found && (Likeness < FoundLikeness + Better || !Inside(Outline, *Found)))
+            continue;
+        if (Likeness < 0.3 || Refine(Binary, Corners, Likeness) < 0.45)
+            continue;
+        // One block of a grid has its thick lines where a grid has every third line, but none
+        // between them.
+        if (GridLikeness(Binary, Corners, true) < 0.25) {
+            if (!Found)
+                Blocks.push_back(Outline);
+            continue;
+        }
+        const double Refined = GridLikeness(Binary, Corners);
+        if (!Found || Refined >= FoundLikeness + Better)
+            Found = Corners, FoundLikeness = Refined;
+    }
+    return Found ? Found : AroundBlocks(Binary, Blocks);
+}
+
 } // namespace
 
 cv::Mat GreyOf(const QImage& Picture) {
@@ -240,47 +437,19 @@ std::optional<Quad> FindGrid(const cv::Mat& Grey) {
         cv::resize(Grey, Small, cv::Size(), Scale, Scale, cv::INTER_AREA);
     else
         Small = Grey;
-    cv::Mat Binary;
-    cv::GaussianBlur(Small, Binary, cv::Size(5, 5), 0);
     const int Block = std::max(11, (std::max(Small.cols, Small.rows) / 40) | 1);
-    cv::adaptiveThreshold(Binary, Binary, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
-                          Block, 7);
-    // Faint lines break up when thresholded: thickened, the grid's outline closes again.
-    cv::Mat Closed;
-    cv::dilate(Binary, Closed, cv::Mat());
-    std::vector<std::vector<cv::Point>> Contours;
-    std::vector<cv::Vec4i> Hierarchy;
-    cv::findContours(Closed, Contours, Hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
-
-    // Large enough, roughly square shapes, largest first.
-    const double MinArea = 0.02 * Small.cols * Small.rows;
-    std::vector<std::pair<double, Quad>> Candidates;
-    for (size_t Index = 0; Index < Contours.size(); ++Index) {
-        const auto& Contour = Contours[Index];
-        const double Area = cv::contourArea(Contour);
-        if (Area < MinArea)
-            continue;
-        if (Hierarchy[Index][3] < 0)
-            if (const auto Inner = FromSquares(Contours, Hierarchy, int(Index), MinArea / 81 / 4))
-                Candidates.push_back(*Inner);
-        const auto Polygon = FourSides(Contour);
-        if (!Polygon || Squareness(cv::minAreaRect(*Polygon)) < 0.5)
-            continue;
-        Candidates.emplace_back(cv::contourArea(*Polygon), Ordered(*Polygon));
-    }
-    std::stable_sort(Candidates.begin(), Candidates.end(),
-                     [](const auto& A, const auto& B) { return A.first > B.first; });
-    for (auto& [Area, Corners] : Candidates) {
-        const double Likeness = GridLikeness(Binary, Corners);
-        if (Likeness < 0.3 || Refine(Binary, Corners, Likeness) < 0.45)
-            continue;
-        // One block of a grid has its thick lines where a grid has every third line, but none
-        // between them.
-        if (GridLikeness(Binary, Corners, true) < 0.25)
-            continue;
-        for (auto& Corner : Corners)
-            Corner *= static_cast<float>(1 / Scale);
-        return Corners;
+    // A dark or grainy photo thresholds into specks that hide the lines; smoothed more, they
+    // join up again.
+    for (const int Smoothing : {5, 9}) {
+        cv::Mat Binary;
+        cv::GaussianBlur(Small, Binary, cv::Size(Smoothing, Smoothing), 0);
+        cv::adaptiveThreshold(Binary, Binary, 255, cv::ADAPTIVE_THRESH_MEAN_C,
+                              cv::THRESH_BINARY_INV, Block, 7);
+        if (std::optional<Quad> Corners = Search(Binary)) {
+            for (auto& Corner : *Corners)
+                Corner *= static_cast<float>(1 / Scale);
+            return Corners;
+        }
     }
     return std::nullopt;
 }

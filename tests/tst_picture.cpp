@@ -62,8 +62,9 @@ Digits Truth(const QString& Name) {
     return Result;
 }
 
-// A newspaper-like page: a few lines of text and the puzzle's grid, drawn in Family.
-QImage Page(const QString& Puzzle, const QString& Family) {
+// A newspaper-like page: a few lines of text and the puzzle's grid, drawn in Family; with
+// Columns, the rules of a page set in columns run along the grid's sides and join its outline.
+QImage Page(const QString& Puzzle, const QString& Family, bool Columns = false) {
     QImage Image(900, 1000, QImage::Format_RGB32);
     Image.fill(QColor(238, 234, 224));
     QPainter Painter(&Image);
@@ -77,6 +78,13 @@ QImage Page(const QString& Puzzle, const QString& Family) {
                          QStringLiteral("Fill the grid so that every row, column and box holds "
                                         "each digit once."));
     constexpr int Left = 180, Top = 220, Cell = 60;
+    if (Columns) {
+        Painter.setPen(QPen(QColor(20, 20, 20), 4));
+        for (const int X : {Left, Left + 9 * Cell})
+            Painter.drawLine(X, 0, X, Image.height());
+        Painter.drawLine(0, 170, Image.width(), 170);
+        Painter.drawLine(0, Top + 9 * Cell + 40, Image.width(), Top + 9 * Cell + 40);
+    }
     for (int Line = 0; Line <= 9; ++Line) {
         Painter.setPen(QPen(QColor(20, 20, 20), Line % 3 == 0 ? 4 : 1.5));
         Painter.drawLine(Left, Top + Line * Cell, Left + 9 * Cell, Top + Line * Cell);
@@ -98,11 +106,13 @@ QImage Photographed(const QImage& Page, double Angle) {
     Photo.fill(QColor(90, 80, 70));
     QPainter Painter(&Photo);
     Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF Paper(Page.rect());
     QTransform Perspective;
-    QTransform::quadToQuad(
-        QPolygonF(QRectF(Page.rect())),
+    const bool Mapped = QTransform::quadToQuad(
+        QPolygonF({Paper.topLeft(), Paper.topRight(), Paper.bottomRight(), Paper.bottomLeft()}),
         QPolygonF({QPointF(170, 40), QPointF(860, 90), QPointF(820, 770), QPointF(120, 740)}),
         Perspective);
+    Q_ASSERT(Mapped);
     QTransform Turn;
     Turn.translate(500, 400).rotate(Angle).translate(-500, -400);
     Painter.setTransform(Perspective * Turn);
@@ -150,6 +160,7 @@ private slots:
         QTest::newRow("640x480, at a slight angle") << "image1";
         QTest::newRow("grid filling the photo") << "image125";
         QTest::newRow("in shade") << "image33";
+        QTest::newRow("outline run into the page's rules") << "image206";
     }
     void photosReadExactly() {
         QFETCH(QString, Name);
@@ -160,17 +171,37 @@ private slots:
         QCOMPARE(ToText(Read.Digits()), ToText(Truth(Name)));
     }
 
+    // A grid whose top line the photo cuts off, faint and blurred: found, and the squares read
+    // wrong (two 8s of this photo) are marked doubtful.
+    void cutGridFoundAndDoubtsMarked() {
+        const picture::Loaded Loaded = picture::Load(Fixtures + "/image36.jpg");
+        const picture::Reading Read = picture::Read(Loaded.Picture);
+        QVERIFY(Read.Found);
+        const Digits Right = Truth(QStringLiteral("image36"));
+        int Wrong = 0;
+        for (int I = 0; I < 81; ++I)
+            if (Read.Squares[I].Digit != Right[I]) {
+                ++Wrong;
+                QVERIFY2(Read.Squares[I].Unsure(), qPrintable(QString::number(I)));
+            }
+        QVERIFY(Wrong <= 2);
+    }
+
     void drawnPuzzlesReadExactly_data() {
         QTest::addColumn<QString>("Family");
         QTest::addColumn<double>("Angle");
-        QTest::newRow("sans, turned 6 degrees") << "DejaVu Sans" << 6.0;
-        QTest::newRow("serif, turned -4 degrees") << "Liberation Serif" << -4.0;
-        QTest::newRow("sans, straight") << "Liberation Sans" << 0.0;
+        QTest::addColumn<bool>("Columns");
+        QTest::newRow("sans, turned 6 degrees") << "DejaVu Sans" << 6.0 << false;
+        QTest::newRow("serif, turned -4 degrees") << "Liberation Serif" << -4.0 << false;
+        QTest::newRow("sans, straight") << "Liberation Sans" << 0.0 << false;
+        // The page, its rules meeting the grid's lines, is itself nearly a grid.
+        QTest::newRow("on a page set in columns") << "DejaVu Sans" << 2.0 << true;
     }
     void drawnPuzzlesReadExactly() {
         QFETCH(QString, Family);
         QFETCH(double, Angle);
-        const QImage Photo = Photographed(Page(QString::fromLatin1(Drawn), Family), Angle);
+        QFETCH(bool, Columns);
+        const QImage Photo = Photographed(Page(QString::fromLatin1(Drawn), Family, Columns), Angle);
         const picture::Reading Read = picture::Read(Photo);
         QVERIFY(Read.Found);
         QCOMPARE(ToText(Read.Digits()), QString::fromLatin1(Drawn));

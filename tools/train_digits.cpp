@@ -37,7 +37,8 @@ using namespace picture;
 
 // The photos the tests read (tests/pictures): never trained on by the model built into the
 // program.
-const QStringList TestPhotos = {"image1.jpg", "image125.jpg", "image33.jpg"};
+const QStringList TestPhotos = {"image1.jpg", "image125.jpg", "image33.jpg", "image36.jpg",
+                                "image206.jpg"};
 
 // Faces as Debian's font packages install them (see scripts/setup.sh).
 const QStringList Families = {"DejaVu Sans",
