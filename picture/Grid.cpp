@@ -40,10 +40,33 @@ Quad Ordered(const std::vector<cv::Point>& Points) {
     return Corners;
 }
 
-cv::Mat Transform(const Quad& Corners, int Side) {
+// The perspective transform that takes Corners to a square of Side pixels, Border pixels in
+// from the top left.
+cv::Mat Transform(const Quad& Corners, int Side, int Border = 0) {
     const float S = static_cast<float>(Side);
     const cv::Point2f To[4] = {{0, 0}, {S, 0}, {S, S}, {0, S}};
-    return cv::getPerspectiveTransform(Corners.data(), To);
+    cv::Mat M = cv::getPerspectiveTransform(Corners.data(), To);
+    M.row(0) += Border * M.row(2);
+    M.row(1) += Border * M.row(2);
+    return M;
+}
+
+// A binary picture warped by M to a square of Side pixels with a margin of Border pixels all
+// round, so that lines on the square's edge are kept whole.
+cv::Mat Warp(const cv::Mat& Binary, const cv::Mat& M, int Side, int Border) {
+    cv::Mat Warped;
+    cv::warpPerspective(Binary, Warped, M, cv::Size(Side + 2 * Border, Side + 2 * Border),
+                        cv::INTER_NEAREST);
+    return Warped;
+}
+
+// The outline of a grid, given the transform from squares (one unit a square, 0..9) to the
+// picture.
+Quad GridOutline(const cv::Mat& FromSquares) {
+    std::vector<cv::Point2f> Outline;
+    cv::perspectiveTransform(std::vector<cv::Point2f>{{0, 0}, {9, 0}, {9, 9}, {0, 9}}, Outline,
+                             FromSquares);
+    return {Outline[0], Outline[1], Outline[2], Outline[3]};
 }
 
 // How much a quadrilateral of a binary picture looks like a Sudoku grid: the share of each of
@@ -55,13 +78,7 @@ double GridLikeness(const cv::Mat& Binary, const Quad& Corners, bool ThinOnly = 
     constexpr int Cell = 12;
     constexpr int Side = 9 * Cell;
     constexpr int Border = 2;
-    cv::Mat Warped;
-    cv::Mat M = Transform(Corners, Side);
-    // Shifted so the outer lines keep a margin of Border pixels inside the warped picture.
-    M.row(0) += Border * M.row(2);
-    M.row(1) += Border * M.row(2);
-    cv::warpPerspective(Binary, Warped, M, cv::Size(Side + 2 * Border, Side + 2 * Border),
-                        cv::INTER_NEAREST);
+    const cv::Mat Warped = Warp(Binary, Transform(Corners, Side, Border), Side, Border);
     const int Piece = Side / Pieces;
     double AcrossTotal = 0;
     double DownTotal = 0;
@@ -230,12 +247,8 @@ std::optional<Quad> Snap(const cv::Mat& Binary, const Quad& Corners) {
     constexpr int Cell = 20;
     constexpr int Side = 9 * Cell;
     constexpr int Border = Cell;
-    cv::Mat M = Transform(Corners, Side);
-    M.row(0) += Border * M.row(2);
-    M.row(1) += Border * M.row(2);
-    cv::Mat Warped;
-    cv::warpPerspective(Binary, Warped, M, cv::Size(Side + 2 * Border, Side + 2 * Border),
-                        cv::INTER_NEAREST);
+    const cv::Mat M = Transform(Corners, Side, Border);
+    const cv::Mat Warped = Warp(Binary, M, Side, Border);
     std::array<std::optional<int>, 10> Across, Down;
     for (int Line = 0; Line <= 9; ++Line) {
         int MostAcross = Side / 3;
@@ -268,10 +281,7 @@ std::optional<Quad> Snap(const cv::Mat& Binary, const Quad& Corners) {
     const cv::Mat ToPicture = cv::findHomography(Lattice, InPicture);
     if (ToPicture.empty())
         return std::nullopt;
-    std::vector<cv::Point2f> Outline;
-    cv::perspectiveTransform(std::vector<cv::Point2f>{{0, 0}, {9, 0}, {9, 9}, {0, 9}}, Outline,
-                             ToPicture);
-    return Quad{Outline[0], Outline[1], Outline[2], Outline[3]};
+    return GridOutline(ToPicture);
 }
 
 // The grid of which Block is the block in Row and Column (0..2).
@@ -279,10 +289,7 @@ Quad AroundBlock(const Quad& Block, int Row, int Column) {
     const float X = 3.0f * float(Column);
     const float Y = 3.0f * float(Row);
     const cv::Point2f Squares[4] = {{X, Y}, {X + 3, Y}, {X + 3, Y + 3}, {X, Y + 3}};
-    std::vector<cv::Point2f> Outline;
-    cv::perspectiveTransform(std::vector<cv::Point2f>{{0, 0}, {9, 0}, {9, 9}, {0, 9}}, Outline,
-                             cv::getPerspectiveTransform(Squares, Block.data()));
-    return {Outline[0], Outline[1], Outline[2], Outline[3]};
+    return GridOutline(cv::getPerspectiveTransform(Squares, Block.data()));
 }
 
 // How many of Blocks lie where one of the nine blocks of the grid inside Corners does.
@@ -391,7 +398,10 @@ std::optional<Quad> Search(const cv::Mat& Binary) {
         // grid.
         if (Found && (Likeness < FoundLikeness + Better || !Inside(Outline, *Found)))
             continue;
-        if (Likeness < 0.3 || Refine(Binary, Corners, Likeness) < 0.45)
+        if (Likeness < 0.3)
+            continue;
+        const double Refined = Refine(Binary, Corners, Likeness);
+        if (Refined < 0.45)
             continue;
         // One block of a grid has its thick lines where a grid has every third line, but none
         // between them.
@@ -400,7 +410,6 @@ std::optional<Quad> Search(const cv::Mat& Binary) {
                 Blocks.push_back(Outline);
             continue;
         }
-        const double Refined = GridLikeness(Binary, Corners);
         if (!Found || Refined >= FoundLikeness + Better)
             Found = Corners, FoundLikeness = Refined;
     }

@@ -108,11 +108,11 @@ QImage Photographed(const QImage& Page, double Angle) {
     Painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF Paper(Page.rect());
     QTransform Perspective;
-    const bool Mapped = QTransform::quadToQuad(
-        QPolygonF({Paper.topLeft(), Paper.topRight(), Paper.bottomRight(), Paper.bottomLeft()}),
-        QPolygonF({QPointF(170, 40), QPointF(860, 90), QPointF(820, 770), QPointF(120, 740)}),
-        Perspective);
-    Q_ASSERT(Mapped);
+    if (!QTransform::quadToQuad(
+            QPolygonF({Paper.topLeft(), Paper.topRight(), Paper.bottomRight(), Paper.bottomLeft()}),
+            QPolygonF({QPointF(170, 40), QPointF(860, 90), QPointF(820, 770), QPointF(120, 740)}),
+            Perspective))
+        qFatal("The page cannot be put in perspective.");
     QTransform Turn;
     Turn.translate(500, 400).rotate(Angle).translate(-500, -400);
     Painter.setTransform(Perspective * Turn);
