@@ -3,10 +3,10 @@
 # Start-up time, resident memory and idle CPU of Vintrel beside a bare Qt window (a QLabel in a
 # QWidget), both in the release build, under a private Xvfb, taking turns, with medians. Vintrel
 # restores a kept board of 60 entries (bench/kept-60.sdk) as it starts.
-#   bash bench/startup.sh [runs] [empty]   (default 9 runs of each; "empty": no kept board)
+#   bash bench/startup.sh [runs] [empty]   (default 25 runs of each; "empty": no kept board)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-9}
+runs=${1:-25}
 kept=bench/kept-60.sdk
 [[ ${2:-} == empty ]] && kept=
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureModule.h"
 
+#include "Modules.h"
 #include "PuzzleText.h"
 #include "Storage.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLibrary>
 
 namespace picture_window {
 
@@ -16,21 +16,9 @@ namespace {
 const picture::Api* Handed = nullptr;
 
 const picture::Api* LoadModule(QString& Error) {
-    // Beside the program (or its tests) in the build, else where the package installs it.
-    const QString Folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const QString Name = QStringLiteral("libvintrel_picture.so");
-    const QStringList Places = {Folder + Name, Folder + QStringLiteral("../") + Name,
-                                Folder + QStringLiteral(VINTREL_PICTURE_MODULE)};
-    for (const QString& Place : Places) {
-        if (!QFileInfo(Place).isFile())
-            continue;
-        auto* Library = new QLibrary(Place, QCoreApplication::instance());
-        using Entry = const picture::Api* (*)();
-        const auto Function = reinterpret_cast<Entry>(Library->resolve(VINTREL_PICTURE_ENTRY));
-        if (Function == nullptr) {
-            Error = Library->errorString();
-            continue;
-        }
+    using Entry = const picture::Api* (*)();
+    if (const auto Function = reinterpret_cast<Entry>(storage::ModuleEntry(
+            QStringLiteral("libvintrel_picture.so"), VINTREL_PICTURE_ENTRY, Error))) {
         const picture::Api* Api = Function();
         if (Api->Version == picture::ApiVersion)
             return Api;

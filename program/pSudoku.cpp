@@ -159,10 +159,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vintrel"));
     // Ties the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vintrel.Vintrel"));
-    QIcon Icon;
-    for (const int Size : {16, 32, 48, 128}) // larger views take the themed icon of the entry
-        Icon.addFile(QStringLiteral(":/icons/vintrel-%1.png").arg(Size), QSize(Size, Size));
-    QApplication::setWindowIcon(Icon); // the main window and the About dialog alike
 
     // One running copy per kept board: a later start hands its file over and ends.
     const storage::KeptBoard Kept;
@@ -197,6 +193,17 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vintrel"));
     fSudoku.activateWindow();
     fSudoku.RestoreKeptBoard();
+    // The icon waits for the first frame: reading it wakes Qt's image readers, some
+    // milliseconds the window does not need to appear.
+    QMetaObject::invokeMethod(
+        &fSudoku,
+        [] {
+            QIcon Icon;
+            for (const int Size : {16, 32, 48, 128}) // larger views take the entry's themed icon
+                Icon.addFile(QStringLiteral(":/icons/vintrel-%1.png").arg(Size), QSize(Size, Size));
+            QApplication::setWindowIcon(Icon); // the main window and the About dialog alike
+        },
+        Qt::QueuedConnection);
     if (!File.isEmpty())
         QMetaObject::invokeMethod(
             &fSudoku, [&fSudoku, File] { fSudoku.OpenFile(File); }, Qt::QueuedConnection);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OneCopy.h"
 
+#include "Modules.h"
+#include "Talk.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QThread>
 #include <cerrno>
 #include <fcntl.h>
@@ -16,10 +18,19 @@
 namespace storage {
 namespace {
 
-// What a start says to the running copy: one line, the file's path or nothing. The answer is
-// "ok".
-constexpr qsizetype MaxLine = 64 * 1024;
-constexpr int AnswerTime = 5000; // ms
+// The talking half, loaded on first use; nullptr when it cannot be (each start then runs on
+// its own).
+const TalkApi* Talk() {
+    static const TalkApi* Loaded = []() -> const TalkApi* {
+        QString Error;
+        using Entry = const TalkApi* (*)();
+        const auto Function = reinterpret_cast<Entry>(
+            ModuleEntry(QStringLiteral("libvintrel_talk.so"), VINTREL_TALK_ENTRY, Error));
+        const TalkApi* Api = Function != nullptr ? Function() : nullptr;
+        return Api != nullptr && Api->Version == TalkVersion ? Api : nullptr;
+    }();
+    return Loaded;
+}
 
 } // namespace
 
@@ -37,8 +48,6 @@ OneCopy::OneCopy(const QString& Folder, QObject* Parent)
                      QCryptographicHash::hash(QFile::encodeName(Folder), QCryptographicHash::Sha256)
                          .toHex()
                          .left(24));
-    Server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&Server, &QLocalServer::newConnection, this, &OneCopy::Answer);
 }
 
 OneCopy::~OneCopy() {
@@ -49,14 +58,12 @@ OneCopy::~OneCopy() {
 OneCopy::Outcome OneCopy::Start(const QString& File) {
     if (Folder.isEmpty() || !QDir().mkpath(Folder))
         return Outcome::Running;
-    const QString Handed = File.isEmpty() ? QString() : QFileInfo(File).absoluteFilePath();
-    if (HandOver(Handed))
-        return Outcome::HandedOver;
     Lock = ::open(QFile::encodeName(Folder + QStringLiteral("/vintrel.lock")).constData(),
                   O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (Lock < 0)
         return Outcome::Running; // a folder that takes no lock: this copy runs on its own
-    // Another copy holds the lock while it runs, or at this very moment until it listens.
+    // Another copy holds the lock while it runs: it answers once it listens.
+    const QString Handed = File.isEmpty() ? QString() : QFileInfo(File).absoluteFilePath();
     const QDeadlineTimer Deadline(10000);
     while (::flock(Lock, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
@@ -67,43 +74,19 @@ OneCopy::Outcome OneCopy::Start(const QString& File) {
             return Outcome::Silent;
         QThread::msleep(50);
     }
-    QLocalServer::removeServer(Socket); // left by a copy that was killed
-    Server.listen(Socket);              // failing that, this copy runs on its own
+    // The first start of all: the window's first frame goes before listening for later ones.
+    QMetaObject::invokeMethod(this, &OneCopy::Listen, Qt::QueuedConnection);
     return Outcome::Running;
 }
 
-bool OneCopy::HandOver(const QString& File) const {
-    QLocalSocket Peer;
-    Peer.connectToServer(Socket);
-    if (!Peer.waitForConnected(AnswerTime))
-        return false;
-    Peer.write(QFile::encodeName(File) + '\n');
-    QByteArray Reply;
-    const QDeadlineTimer Deadline(AnswerTime);
-    while (!Reply.contains('\n') && !Deadline.hasExpired() &&
-           Peer.state() == QLocalSocket::ConnectedState) {
-        Peer.waitForReadyRead(int(std::max<qint64>(1, Deadline.remainingTime())));
-        Reply += Peer.readAll();
-    }
-    return Reply.startsWith("ok\n");
+void OneCopy::Listen() {
+    if (const TalkApi* Api = Talk())
+        Api->Listen(Socket, this, [this](const QString& File) { emit Asked(File); });
 }
 
-void OneCopy::Answer() {
-    while (QLocalSocket* Peer = Server.nextPendingConnection()) {
-        connect(Peer, &QLocalSocket::disconnected, Peer, &QObject::deleteLater);
-        connect(Peer, &QLocalSocket::readyRead, this, [this, Peer] {
-            if (!Peer->canReadLine()) {
-                if (Peer->bytesAvailable() > MaxLine)
-                    Peer->abort();
-                return;
-            }
-            const QByteArray Line = Peer->readLine(MaxLine).chopped(1);
-            Peer->write("ok\n");
-            Peer->flush();
-            Peer->disconnectFromServer();
-            emit Asked(QFile::decodeName(Line));
-        });
-    }
+bool OneCopy::HandOver(const QString& File) const {
+    const TalkApi* Api = Talk();
+    return Api != nullptr && Api->HandOver(Socket, File);
 }
 
 } // namespace storage

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy per kept board: a second start hands its file to the copy that runs and
-// ends. Qt Core and Network only.
+// ends. Qt Core only: the talking goes through a module of its own.
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
@@ -35,12 +34,11 @@ signals:
 
 private:
     bool HandOver(const QString& File) const;
-    void Answer();
+    void Listen();
 
     QString Folder;
     QString Socket;
     int Lock = -1; // the lock file, held while this copy runs
-    QLocalServer Server;
 };
 
 } // namespace storage

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Modules.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace storage {
+
+QFunctionPointer ModuleEntry(const QString& Name, const char* Entry, QString& Error) {
+    const QString Folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QStringList Places = {Folder + Name, Folder + QStringLiteral("../") + Name,
+                                Folder + QStringLiteral(VINTREL_MODULE_FOLDER "/") + Name};
+    for (const QString& Place : Places) {
+        if (!QFileInfo(Place).isFile())
+            continue;
+        // Left loaded for the rest of the run, as the functions it hands out are.
+        auto* Library = new QLibrary(Place, QCoreApplication::instance());
+        if (const QFunctionPointer Function = Library->resolve(Entry))
+            return Function;
+        Error = Library->errorString();
+    }
+    return nullptr;
+}
+
+} // namespace storage
