@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The printed-digit classifier: a small neural network (OpenCV's multi-layer perceptron) trained
-// by tools/train-digits.sh and built into the program.
+// The printed-digit classifier: a few small neural networks (OpenCV's multi-layer perceptron),
+// trained by tools/train-digits.sh on the same samples in different orders and built into the
+// program; their outputs are averaged, so that one network's slip is outvoted.
 #pragma once
 
 #include <opencv2/core.hpp>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace picture {
 
@@ -16,8 +18,8 @@ using Scores = std::array<float, 10>;
 
 class Digits {
 public:
-    explicit Digits(cv::Ptr<cv::ml::ANN_MLP> Model);
-    // The model as the training tool writes it (OpenCV's YAML).
+    explicit Digits(std::vector<cv::Ptr<cv::ml::ANN_MLP>> Networks);
+    // The model as the training tool writes it (OpenCV's YAML, one node for each network).
     static Digits FromText(const std::string& Text);
     // The model built into the program.
     static const Digits& Builtin();
@@ -26,7 +28,7 @@ public:
     Scores Classify(const cv::Mat& Digit) const;
 
 private:
-    cv::Ptr<cv::ml::ANN_MLP> Model;
+    std::vector<cv::Ptr<cv::ml::ANN_MLP>> Networks;
 };
 
 } // namespace picture

@@ -27,7 +27,9 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cstdio>
+#include <future>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -276,11 +278,21 @@ Samples FontSamples(int GridsPerFace) {
     return Result;
 }
 
-Digits Train(const Samples& Training, std::string* Text = nullptr) {
-    cv::theRNG().state = 20261215;
-    cv::Mat Targets = cv::Mat::zeros(int(Training.Classes.size()), 10, CV_32F);
-    for (int Row = 0; Row < Targets.rows; ++Row)
-        Targets.at<float>(Row, Training.Classes[Row]) = 1;
+// How many networks the model averages: each is trained on the samples in an order of its own.
+constexpr int Networks = 3;
+
+cv::Ptr<cv::ml::ANN_MLP> TrainNetwork(const Samples& Training, int Order) {
+    // The first network takes the samples as they come, the others shuffled.
+    std::vector<int> Rows(Training.Classes.size());
+    std::iota(Rows.begin(), Rows.end(), 0);
+    if (Order > 0)
+        std::shuffle(Rows.begin(), Rows.end(), std::mt19937(static_cast<unsigned>(Order)));
+    cv::Mat Inputs(int(Rows.size()), Training.Features.cols, CV_32F);
+    cv::Mat Targets = cv::Mat::zeros(int(Rows.size()), 10, CV_32F);
+    for (int Row = 0; Row < int(Rows.size()); ++Row) {
+        Training.Features.row(Rows[Row]).copyTo(Inputs.row(Row));
+        Targets.at<float>(Row, Training.Classes[Rows[Row]]) = 1;
+    }
     auto Model = cv::ml::ANN_MLP::create();
     Model->setLayerSizes(std::vector<int>{Training.Features.cols, 128, 10});
     Model->setActivationFunction(cv::ml::ANN_MLP::SIGMOID_SYM);
@@ -288,16 +300,28 @@ Digits Train(const Samples& Training, std::string* Text = nullptr) {
     // Plain back-propagation with a small step: faster methods here let a digit's output die
     // now and then, and every reading of that digit with it.
     Model->setTrainMethod(cv::ml::ANN_MLP::BACKPROP, 0.01, 0.1);
-    Model->train(cv::ml::TrainData::create(Training.Features, cv::ml::ROW_SAMPLE, Targets));
+    Model->train(cv::ml::TrainData::create(Inputs, cv::ml::ROW_SAMPLE, Targets));
+    return Model;
+}
+
+Digits Train(const Samples& Training, std::string* Text = nullptr) {
+    // Each network on a thread of its own; each is the same whatever the threads' timing.
+    std::vector<std::future<cv::Ptr<cv::ml::ANN_MLP>>> Pending;
+    for (int Order = 0; Order < Networks; ++Order)
+        Pending.push_back(std::async(std::launch::async, TrainNetwork, std::cref(Training), Order));
+    std::vector<cv::Ptr<cv::ml::ANN_MLP>> Trained;
+    for (auto& Network : Pending)
+        Trained.push_back(Network.get());
     if (Text) {
         cv::FileStorage Storage(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
-        Storage << "digits"
-                << "{";
-        Model->write(Storage);
-        Storage << "}";
+        for (int I = 0; I < Networks; ++I) {
+            Storage << ("network" + std::to_string(I + 1)) << "{";
+            Trained[size_t(I)]->write(Storage);
+            Storage << "}";
+        }
         *Text = Storage.releaseAndGetString();
     }
-    return Digits(Model);
+    return Digits(std::move(Trained));
 }
 
 struct Tally {
