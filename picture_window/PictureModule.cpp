@@ -16,10 +16,8 @@ namespace {
 const picture::Api* Handed = nullptr;
 
 const picture::Api* LoadModule(QString& Error) {
-    using Entry = const picture::Api* (*)();
-    if (const auto Function = reinterpret_cast<Entry>(storage::ModuleEntry(
-            QStringLiteral("libvintrel_picture.so"), VINTREL_PICTURE_ENTRY, Error))) {
-        const picture::Api* Api = Function();
+    if (const auto* Api = storage::ModuleApi<picture::Api>(QStringLiteral("libvintrel_picture.so"),
+                                                           VINTREL_PICTURE_ENTRY, Error)) {
         if (Api->Version == picture::ApiVersion)
             return Api;
         Error = QCoreApplication::translate("picture", "the picture reader does not match the "

@@ -12,4 +12,12 @@ namespace storage {
 // (Error left as it was) or cannot be loaded (Error says why).
 QFunctionPointer ModuleEntry(const QString& Name, const char* Entry, QString& Error);
 
+// What the module's function Entry hands out: its table of functions (Api), or nullptr as above.
+template <typename Api>
+const Api* ModuleApi(const QString& Name, const char* Entry, QString& Error) {
+    using Function = const Api* (*)();
+    const auto Handing = reinterpret_cast<Function>(ModuleEntry(Name, Entry, Error));
+    return Handing != nullptr ? Handing() : nullptr;
+}
+
 } // namespace storage

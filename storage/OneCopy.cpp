@@ -23,10 +23,8 @@ namespace {
 const TalkApi* Talk() {
     static const TalkApi* Loaded = []() -> const TalkApi* {
         QString Error;
-        using Entry = const TalkApi* (*)();
-        const auto Function = reinterpret_cast<Entry>(
-            ModuleEntry(QStringLiteral("libvintrel_talk.so"), VINTREL_TALK_ENTRY, Error));
-        const TalkApi* Api = Function != nullptr ? Function() : nullptr;
+        const auto* Api =
+            ModuleApi<TalkApi>(QStringLiteral("libvintrel_talk.so"), VINTREL_TALK_ENTRY, Error);
         return Api != nullptr && Api->Version == TalkVersion ? Api : nullptr;
     }();
     return Loaded;
