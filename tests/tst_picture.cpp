@@ -171,8 +171,8 @@ private slots:
         QCOMPARE(ToText(Read.Digits()), ToText(Truth(Name)));
     }
 
-    // A grid whose top line the photo cuts off, faint and blurred: found, and the squares read
-    // wrong (two 8s of this photo) are marked doubtful.
+    // A grid whose top line the photo cuts off, faint and blurred: found, at most two squares
+    // read wrong (its 8s are the hard ones), and any square read wrong marked doubtful.
     void cutGridFoundAndDoubtsMarked() {
         const picture::Loaded Loaded = picture::Load(Fixtures + "/image36.jpg");
         const picture::Reading Read = picture::Read(Loaded.Picture);
