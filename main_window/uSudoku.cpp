@@ -1096,14 +1096,35 @@ void TfSudoku::RestoreKeptBoard() {
             this, [Note] { ShowError(Note); }, Qt::QueuedConnection);
 }
 
-void TfSudoku::Summoned(const QString& File) {
+QString TfSudoku::Summoned(const QString& File) {
     if (isMinimized())
         showNormal();
     raise();
     activateWindow();
-    if (!File.isEmpty())
-        QMetaObject::invokeMethod(
-            this, [this, File] { OpenFile(File); }, Qt::QueuedConnection);
+    if (File.isEmpty())
+        return {};
+    // A question the open asks keeps later files waiting rather than stacking more questions.
+    Summons.append(File);
+    if (Summons.size() == 1)
+        QMetaObject::invokeMethod(this, &TfSudoku::OpenSummoned, Qt::QueuedConnection);
+    if (picture_window::IsPictureName(File)) {
+        if (const QString Cause = storage::Unreadable(File); !Cause.isEmpty())
+            return tr("%1 cannot be opened: %2").arg(storage::Quoted(File), Cause);
+        return {};
+    }
+    const storage::TextRead Text = storage::ReadText(File);
+    if (!Text.Ok)
+        return tr("%1 cannot be opened: %2").arg(storage::Quoted(File), Text.Error);
+    if (const board::BoardRead Read = board::ReadBoard(Text.Text.toStdString()); !Read.Read)
+        return tr("%1 holds no puzzle: %2").arg(storage::Quoted(File), Translated(Read.Error));
+    return {};
+}
+
+void TfSudoku::OpenSummoned() {
+    while (!Summons.isEmpty()) {
+        OpenFile(Summons.constFirst());
+        Summons.removeFirst();
+    }
 }
 
 // The end of the run: what the disk holds is made to match the board, or the user hears why.

@@ -106,8 +106,11 @@ public:
     void SetKeptBoard(const storage::KeptBoard* Kept);
     // Brings back the kept board, when there is one; runs after the screen set-up.
     void RestoreKeptBoard();
-    // Another start of the program: to the front, and File opened as a drop would open it.
-    void Summoned(const QString& File);
+    // Another start of the program: to the front, and File opened as a drop would open it,
+    // after the files of earlier starts, each once the one before is done with. Returns "" when
+    // File reads as a puzzle or is a picture file, else why it does not, which the other start
+    // prints (the window tells it too, as at any open).
+    QString Summoned(const QString& File);
 
     enum class Command {
         Undo,
@@ -191,7 +194,9 @@ private:
         QString Text;
     };
     std::optional<Tip> PendingTip;
-    QString LastFolder; // the open and save dialogs', this run
+    QString LastFolder;  // the open and save dialogs', this run
+    QStringList Summons; // files handed over by later starts, the first one opening
+    void OpenSummoned();
 
     std::array<QAction*, 14> Actions{};
     TfDlgHelp* Help = nullptr;                // made at its first showing

@@ -167,6 +167,9 @@ int main(int argc, char* argv[]) {
     switch (Copy.Start(File)) {
     case storage::OneCopy::Outcome::HandedOver:
         return 0;
+    case storage::OneCopy::Outcome::Refused:
+        std::fprintf(stderr, "vintrel: %s\n", qPrintable(Copy.Refusal()));
+        return 1;
     case storage::OneCopy::Outcome::Silent:
         std::fprintf(stderr,
                      "vintrel: another copy keeps the board in %s but does not answer; end it "
@@ -181,7 +184,7 @@ int main(int argc, char* argv[]) {
     TfDlgAbout fDlgAbout(&fSudoku);
     fSudoku.SetAboutDialog(&fDlgAbout);
     fSudoku.SetKeptBoard(&Kept);
-    QObject::connect(&Copy, &storage::OneCopy::Asked, &fSudoku, &TfSudoku::Summoned);
+    Copy.WhenAsked([&fSudoku](const QString& Handed) { return fSudoku.Summoned(Handed); });
 
     // Every change is kept at once and made durable soon after; closing the window makes sure.
 

@@ -13,10 +13,14 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace storage {
 namespace {
+
+// A socket's address holds 108 bytes with the terminating zero; a little is kept in hand.
+constexpr qsizetype MaxSocketPath = 100;
 
 // The talking half, loaded on first use; nullptr when it cannot be (each start then runs on
 // its own).
@@ -30,27 +34,52 @@ const TalkApi* Talk() {
     return Loaded;
 }
 
+// A folder, not a link to one, that belongs to this user and that no one else may enter.
+bool Private(const QString& Folder) {
+    struct stat Info {};
+    return ::lstat(QFile::encodeName(Folder).constData(), &Info) == 0 && S_ISDIR(Info.st_mode) &&
+           Info.st_uid == ::getuid() && (Info.st_mode & 077) == 0;
+}
+
+QString Fits(const QString& Path) {
+    return QFile::encodeName(Path).size() <= MaxSocketPath ? Path : QString();
+}
+
 } // namespace
+
+QString OneCopy::SocketFor(const QString& Folder) {
+    if (Folder.isEmpty())
+        return {};
+    if (QString Inside = Fits(Folder + QStringLiteral("/vintrel.socket")); !Inside.isEmpty())
+        return Inside;
+    // Elsewhere the name is made from the folder's, so each kept board has a copy of its own.
+    const QString Name = QStringLiteral("/vintrel-") +
+                         QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(Folder),
+                                                                      QCryptographicHash::Sha256)
+                                                 .toHex()
+                                                 .left(24));
+    const QString Runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(Runtime) && Private(Runtime))
+        if (QString There = Fits(Runtime + Name); !There.isEmpty())
+            return There;
+    // The temporary folder is everyone's: a folder there is made for this user alone, and one
+    // of that name that someone else made is never used.
+    const QString Own = QDir::tempPath() + QStringLiteral("/vintrel-%1").arg(::getuid());
+    ::mkdir(QFile::encodeName(Own).constData(), 0700);
+    return Private(Own) ? Fits(Own + Name) : QString();
+}
 
 OneCopy::OneCopy(const QString& Folder, QObject* Parent)
     : QObject(Parent)
-    , Folder(Folder) {
-    if (Folder.isEmpty())
-        return;
-    // In the folder itself, where the board's owner alone may look; a path too long for a
-    // socket's address goes to the temporary folder under a name made from it.
-    Socket = Folder + QStringLiteral("/vintrel.socket");
-    if (QFile::encodeName(Socket).size() > 100)
-        Socket = QDir::tempPath() + QStringLiteral("/vintrel-") +
-                 QString::fromLatin1(
-                     QCryptographicHash::hash(QFile::encodeName(Folder), QCryptographicHash::Sha256)
-                         .toHex()
-                         .left(24));
-}
+    , Folder(Folder) {}
 
 OneCopy::~OneCopy() {
     if (Lock >= 0)
         ::close(Lock);
+}
+
+void OneCopy::WhenAsked(std::function<QString(const QString&)> Answering) {
+    Answer = std::move(Answering);
 }
 
 OneCopy::Outcome OneCopy::Start(const QString& File) {
@@ -66,8 +95,15 @@ OneCopy::Outcome OneCopy::Start(const QString& File) {
     while (::flock(Lock, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
             return Outcome::Running;
-        if (HandOver(Handed))
-            return Outcome::HandedOver;
+        if (Socket.isEmpty())
+            Socket = SocketFor(Folder);
+        const TalkApi* Api = Talk();
+        if (Socket.isEmpty() || Api == nullptr)
+            return Outcome::Silent;
+        if (const HandOverAnswer Answered = Api->HandOver(Socket, Handed); Answered.Answered) {
+            Why = Answered.Reason;
+            return Answered.Opened ? Outcome::HandedOver : Outcome::Refused;
+        }
         if (Deadline.hasExpired())
             return Outcome::Silent;
         QThread::msleep(50);
@@ -78,13 +114,10 @@ OneCopy::Outcome OneCopy::Start(const QString& File) {
 }
 
 void OneCopy::Listen() {
-    if (const TalkApi* Api = Talk())
-        Api->Listen(Socket, this, [this](const QString& File) { emit Asked(File); });
-}
-
-bool OneCopy::HandOver(const QString& File) const {
-    const TalkApi* Api = Talk();
-    return Api != nullptr && Api->HandOver(Socket, File);
+    Socket = SocketFor(Folder);
+    if (const TalkApi* Api = Talk(); Api != nullptr && !Socket.isEmpty())
+        Api->Listen(Socket, this,
+                    [this](const QString& File) { return Answer ? Answer(File) : QString(); });
 }
 
 } // namespace storage

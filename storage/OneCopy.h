@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace storage {
 
@@ -19,25 +20,34 @@ public:
     OneCopy(const OneCopy&) = delete;
     OneCopy& operator=(const OneCopy&) = delete;
 
+    // Where the copies of Folder talk: in Folder itself when the path fits a socket's address,
+    // else in $XDG_RUNTIME_DIR, else in a folder of the program's own in the temporary folder;
+    // a folder is used only when it is this user's and no one else may enter it. "" when there
+    // is no such place.
+    static QString SocketFor(const QString& Folder);
+
     enum class Outcome {
-        Running,    // this is the running copy; Asked tells of later starts
-        HandedOver, // another copy runs and has File now: this one ends
+        Running,    // this is the running copy; later starts are answered by WhenAsked
+        HandedOver, // another copy runs and opens File (or came forward): this one ends
+        Refused,    // another copy runs and cannot open File; Refusal() says why
         Silent,     // another copy holds the board but does not answer
     };
     // A lock on a file guards against two starts at once; the system lets it go with the
     // process, so a copy that was killed leaves nothing that stops the next start.
     Outcome Start(const QString& File);
+    const QString& Refusal() const { return Why; }
 
-signals:
-    // Another start: the window comes to the front, and opens File when it is not "".
-    void Asked(const QString& File);
+    // Another start: the window comes to the front and opens File when it is not ""; Answer
+    // returns "" when it does, else the reason, which the later start prints.
+    void WhenAsked(std::function<QString(const QString& File)> Answer);
 
 private:
-    bool HandOver(const QString& File) const;
     void Listen();
 
     QString Folder;
     QString Socket;
+    QString Why;
+    std::function<QString(const QString&)> Answer;
     int Lock = -1; // the lock file, held while this copy runs
 };
 

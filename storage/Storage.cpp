@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
@@ -56,6 +57,7 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return Fd; }
+    void Swap(Descriptor& Other) noexcept { std::swap(Fd, Other.Fd); }
     // Closes it now; false (errno set) when the system reports a failure, a late write error
     // on some file systems.
     bool Close() {
@@ -170,54 +172,74 @@ QString WriteDurably(const QString& Path, const QByteArray& Bytes) {
 
 } // namespace
 
-TextRead ReadText(const QString& Path) {
-    auto Refused = [](const QString& Why) { return TextRead{false, {}, Why}; };
+namespace {
+
+// Opens Path for reading when it is a regular file, without waiting on anything; otherwise ""
+// is not returned but the cause, for a person to read, and In stays closed.
+QString OpenRegular(const QString& Path, Descriptor& In, struct stat& Info) {
     const QByteArray Name = Encoded(Path);
-    struct stat Info {};
     if (::stat(Name.constData(), &Info) != 0) {
         const int Error = errno;
         struct stat Link {};
         if (Error == ELOOP)
-            return Refused(
-                Tr(QT_TRANSLATE_NOOP("storage", "The file is a loop of symbolic links.")));
+            return Tr(QT_TRANSLATE_NOOP("storage", "The file is a loop of symbolic links."));
         if (::lstat(Name.constData(), &Link) == 0 && S_ISLNK(Link.st_mode))
-            return Refused(Tr(QT_TRANSLATE_NOOP(
-                "storage", "The file is a symbolic link to a file that does not exist.")));
+            return Tr(QT_TRANSLATE_NOOP(
+                "storage", "The file is a symbolic link to a file that does not exist."));
         if (Error != ENOENT && Error != ENOTDIR)
-            return Refused(Tr(QT_TRANSLATE_NOOP("storage", "The file cannot be read: %1."))
-                               .arg(SystemCause(Error)));
+            return Tr(QT_TRANSLATE_NOOP("storage", "The file cannot be read: %1."))
+                .arg(SystemCause(Error));
         // A name the system's encoding cannot give back whole reaches the program with
         // replacement characters, and no file has that name.
         if (Path.contains(QChar::ReplacementCharacter))
-            return Refused(Tr(QT_TRANSLATE_NOOP(
+            return Tr(QT_TRANSLATE_NOOP(
                 "storage", "The file name is not valid UTF-8, so the file cannot be found by "
-                           "it; rename the file.")));
-        return Refused(Tr(QT_TRANSLATE_NOOP("storage", "The file does not exist.")));
+                           "it; rename the file."));
+        return Tr(QT_TRANSLATE_NOOP("storage", "The file does not exist."));
     }
     if (S_ISDIR(Info.st_mode))
-        return Refused(Tr(QT_TRANSLATE_NOOP("storage", "It is a folder, not a file.")));
+        return Tr(QT_TRANSLATE_NOOP("storage", "It is a folder, not a file."));
     if (S_ISFIFO(Info.st_mode))
-        return Refused(Tr(
-            QT_TRANSLATE_NOOP("storage", "It is a named pipe, not a file; only files are read.")));
+        return Tr(
+            QT_TRANSLATE_NOOP("storage", "It is a named pipe, not a file; only files are read."));
     if (S_ISSOCK(Info.st_mode))
-        return Refused(
-            Tr(QT_TRANSLATE_NOOP("storage", "It is a socket, not a file; only files are read.")));
+        return Tr(QT_TRANSLATE_NOOP("storage", "It is a socket, not a file; only files are read."));
     if (!S_ISREG(Info.st_mode))
-        return Refused(
-            Tr(QT_TRANSLATE_NOOP("storage", "It is a device, not a file; only files are read.")));
-    if (Info.st_size > static_cast<off_t>(board::MaxTextSize))
+        return Tr(QT_TRANSLATE_NOOP("storage", "It is a device, not a file; only files are read."));
+    // Opened without waiting, in case it was swapped for a pipe meanwhile, and looked at again.
+    Descriptor Opened(::open(Name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (Opened.Get() < 0)
+        return Tr(QT_TRANSLATE_NOOP("storage", "The file cannot be read: %1."))
+            .arg(SystemCause(errno));
+    if (::fstat(Opened.Get(), &Info) != 0 || !S_ISREG(Info.st_mode))
+        return Tr(QT_TRANSLATE_NOOP("storage", "The file changed while it was opened; try again."));
+    In.Swap(Opened);
+    return {};
+}
+
+} // namespace
+
+QString Unreadable(const QString& Path) {
+    Descriptor In(-1);
+    struct stat Info {};
+    return OpenRegular(Path, In, Info);
+}
+
+TextRead ReadText(const QString& Path) {
+    constexpr auto Limit = static_cast<qsizetype>(board::MaxTextSize);
+    auto Refused = [](const QString& Why) { return TextRead{false, {}, Why}; };
+    auto TooLarge = [&] {
         return Refused(Tr(QT_TRANSLATE_NOOP(
             "storage", "The file is larger than 64 KiB; a puzzle is far smaller.")));
-    // Opened without waiting, in case it was swapped for a pipe meanwhile, and looked at again.
-    Descriptor In(::open(Name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (In.Get() < 0)
-        return Refused(Tr(QT_TRANSLATE_NOOP("storage", "The file cannot be read: %1."))
-                           .arg(SystemCause(errno)));
-    if (::fstat(In.Get(), &Info) != 0 || !S_ISREG(Info.st_mode))
-        return Refused(
-            Tr(QT_TRANSLATE_NOOP("storage", "The file changed while it was opened; try again.")));
+    };
+    Descriptor In(-1);
+    struct stat Info {};
+    if (const QString Cause = OpenRegular(Path, In, Info); !Cause.isEmpty())
+        return Refused(Cause);
+    if (Info.st_size > static_cast<off_t>(Limit))
+        return TooLarge();
     // A file may grow between the look and the read; never take in more than the limit.
-    QByteArray Bytes(static_cast<qsizetype>(board::MaxTextSize) + 1, Qt::Uninitialized);
+    QByteArray Bytes(Limit + 1, Qt::Uninitialized);
     qsizetype Got = 0;
     while (Got < Bytes.size()) {
         const ssize_t Read =
@@ -231,9 +253,8 @@ TextRead ReadText(const QString& Path) {
             break;
         Got += Read;
     }
-    if (Got > static_cast<qsizetype>(board::MaxTextSize))
-        return Refused(Tr(QT_TRANSLATE_NOOP(
-            "storage", "The file is larger than 64 KiB; a puzzle is far smaller.")));
+    if (Got > Limit)
+        return TooLarge();
     Bytes.truncate(Got);
     return {true, QString::fromUtf8(Bytes), {}};
 }
@@ -409,11 +430,69 @@ bool Whole(const TextRead& Read) {
 
 } // namespace
 
+namespace {
+
+// A file of the given name in the kept board's folder.
+QString Beside(const QString& File, const QString& Name) {
+    return QFileInfo(File).absolutePath() + QLatin1Char('/') + Name;
+}
+
+QString SettingsOf(const QString& File) {
+    return Beside(File, QStringLiteral("vintrel.ini"));
+}
+
+} // namespace
+
+namespace {
+
+// A file the program wrote beside Target: Target's name, a dot and six letters or digits.
+bool Temporary(const QString& Name, const QString& Target) {
+    const QString Prefix = Target + QLatin1Char('.');
+    return Name.size() == Prefix.size() + 6 && Name.startsWith(Prefix) &&
+           std::all_of(Name.cbegin() + Prefix.size(), Name.cend(),
+                       [](QChar C) { return C.unicode() < 128 && C.isLetterOrNumber(); });
+}
+
+// Boards written beside Target and not yet renamed over it when the program was stopped are
+// newer than it: the newest that was written in full takes its place. The others are removed
+// when they lie in the data folder Folder: elsewhere, beside a target a link leads to, nothing
+// is removed.
+void TakeLeftovers(const QString& Target, const QString& Folder) {
+    const QFileInfo Info(Target);
+    const bool Ours = Info.absolutePath() == Folder;
+    const QFileInfoList Left =
+        QDir(Info.absolutePath())
+            .entryInfoList({Info.fileName() + QStringLiteral(".??????")},
+                           QDir::Files | QDir::System | QDir::Hidden, QDir::Time);
+    bool Taken = false;
+    for (const QFileInfo& Candidate : Left) {
+        struct stat Kind {};
+        const QByteArray Name = Encoded(Candidate.absoluteFilePath());
+        if (!Temporary(Candidate.absoluteFilePath(), Info.absoluteFilePath()) ||
+            ::lstat(Name.constData(), &Kind) != 0 || !S_ISREG(Kind.st_mode))
+            continue; // only regular files of the program's own names
+        if (!Taken && Whole(ReadText(Candidate.filePath()))) {
+            Descriptor Synced(::open(Name.constData(), O_RDONLY | O_CLOEXEC));
+            if (Synced.Get() >= 0)
+                ::fsync(Synced.Get());
+            Taken = Replace(Candidate.filePath(), Target).isEmpty();
+            if (Taken)
+                continue;
+        }
+        if (Ours)
+            ::unlink(Name.constData());
+    }
+}
+
+} // namespace
+
 std::optional<board::Board> KeptBoard::Restore() const {
     Worker->Flush();
     Note.clear();
     if (File.isEmpty())
         return std::nullopt;
+    const QString Own = QFileInfo(File).absoluteFilePath();
+    const QString Folder = QFileInfo(Own).absolutePath();
     const QString Target = Resolved(File);
     if (Target.isEmpty()) {
         Note = Tr(QT_TRANSLATE_NOOP(
@@ -423,25 +502,11 @@ std::optional<board::Board> KeptBoard::Restore() const {
                    .arg(QDir::toNativeSeparators(File));
         return std::nullopt;
     }
-    // Boards written beside the kept one and not yet renamed over it when the program was
-    // stopped are newer than it: the newest that was written in full takes its place.
-    const QFileInfo Info(Target);
-    const QFileInfoList Left =
-        QDir(Info.absolutePath())
-            .entryInfoList({Info.fileName() + QStringLiteral(".??????")}, QDir::Files, QDir::Time);
-    bool Taken = false;
-    for (const QFileInfo& Candidate : Left) {
-        if (!Taken && Whole(ReadText(Candidate.filePath()))) {
-            Descriptor Synced(
-                ::open(Encoded(Candidate.filePath()).constData(), O_RDONLY | O_CLOEXEC));
-            if (Synced.Get() >= 0)
-                ::fsync(Synced.Get());
-            Taken = Replace(Candidate.filePath(), Target).isEmpty();
-            if (Taken)
-                continue;
-        }
-        QFile::remove(Candidate.filePath());
-    }
+    TakeLeftovers(Target, Folder);
+    // The cleared board's leftovers go at start too, not only at the next Bring Back.
+    if (const QString Other = Resolved(Beside(Own, QStringLiteral("cleared.sdk")));
+        !Other.isEmpty() && Other != Target)
+        TakeLeftovers(Other, Folder);
 
     struct stat Kind {};
     if (::lstat(Encoded(Target).constData(), &Kind) != 0)
@@ -455,14 +520,18 @@ std::optional<board::Board> KeptBoard::Restore() const {
                        ? Board.Read
                        : std::nullopt;
     }
-    // What did not read is set aside whole, and what did becomes the kept board.
-    const QString Bad = Target + QStringLiteral(".bad");
+    // What did not read is set aside whole, and what did becomes the kept board. A link's
+    // target is not the program's to move, whatever it is: the link itself is set aside, and
+    // the board is kept in a file of its own from now on.
+    const bool Linked = Target != Own;
+    const QString Bad = Own + QStringLiteral(".bad");
     QFile::remove(Bad);
-    const bool SetAside = ::rename(Encoded(Target).constData(), Encoded(Bad).constData()) == 0;
-    const QString Where = QDir::toNativeSeparators(SetAside ? Bad : Target);
+    const bool SetAside = ::rename(Encoded(Own).constData(), Encoded(Bad).constData()) == 0;
+    const QString Where = QDir::toNativeSeparators(SetAside ? Bad : Own);
     const QString Cause = Read.Ok ? Translated(Board.Error) : Read.Error;
     if (Board.Read && Board.Read->EntryCount() > 0) {
-        WriteDurably(Target, QByteArray::fromStdString(board::WriteBoard(*Board.Read)));
+        WriteDurably(SetAside ? Own : Target,
+                     QByteArray::fromStdString(board::WriteBoard(*Board.Read)));
         Note = QCoreApplication::translate(
                    "storage",
                    "The kept board was damaged, most likely by a crash or a power cut; %n "
@@ -471,12 +540,18 @@ std::optional<board::Board> KeptBoard::Restore() const {
                    .arg(Where);
         return Board.Read;
     }
-    Note =
-        Tr(QT_TRANSLATE_NOOP(
-               "storage",
-               "The kept board could not be read: %1 The board starts empty; the damaged copy is "
-               "kept as %2."))
-            .arg(Cause, Where);
+    if (Linked)
+        Note =
+            Tr(QT_TRANSLATE_NOOP("storage",
+                                 "The kept board %1 is a link to %2, which could not be read: %3 "
+                                 "The board starts empty; %2 is left as it is, and the link is "
+                                 "kept as %4."))
+                .arg(QDir::toNativeSeparators(Own), QDir::toNativeSeparators(Target), Cause, Where);
+    else
+        Note = Tr(QT_TRANSLATE_NOOP("storage",
+                                    "The kept board could not be read: %1 The board starts empty; "
+                                    "the damaged copy is kept as %2."))
+                   .arg(Cause, Where);
     return std::nullopt;
 }
 
@@ -516,8 +591,8 @@ QString KeptBoard::Forget() const {
     Worker->Flush();
     if (File.isEmpty())
         return {};
-    const QString Target = Resolved(File);
-    if (!Target.isEmpty() && ::unlink(Encoded(Target).constData()) != 0 && errno != ENOENT)
+    // A link goes, not its target, which lies outside the program's own files.
+    if (::unlink(Encoded(File).constData()) != 0 && errno != ENOENT)
         return SystemCause(errno);
     return {};
 }
@@ -530,19 +605,31 @@ bool KeptBoard::Held() const {
 
 namespace {
 
-// A file of the given name in the kept board's folder.
-QString Beside(const QString& File, const QString& Name) {
-    return QFileInfo(File).absolutePath() + QLatin1Char('/') + Name;
-}
+// The settings are a few lines; a larger file is not the program's.
+constexpr off_t MaxSettings = 64 * 1024;
 
-QString SettingsOf(const QString& File) {
-    return Beside(File, QStringLiteral("vintrel.ini"));
+// True when the settings file is a small regular file, or none yet, so reading and writing it
+// waits on nothing. Any other is left alone, with a line on standard error.
+bool SettingsUsable(const QString& Path) {
+    Descriptor In(-1);
+    struct stat Info {};
+    QString Cause = OpenRegular(Path, In, Info);
+    if (Cause.isEmpty() && Info.st_size > MaxSettings)
+        Cause = QStringLiteral("It is larger than 64 KiB.");
+    if (Cause.isEmpty())
+        return true;
+    struct stat Link {};
+    if (::lstat(Encoded(Path).constData(), &Link) != 0 && errno == ENOENT)
+        return true;
+    std::fprintf(stderr, "vintrel: the settings file %s is left alone: %s\n",
+                 qPrintable(Quoted(Path)), qPrintable(Cause));
+    return false;
 }
 
 } // namespace
 
 QString KeptBoard::LastFolder() const {
-    if (File.isEmpty())
+    if (File.isEmpty() || !SettingsUsable(SettingsOf(File)))
         return {};
     return QSettings(SettingsOf(File), QSettings::IniFormat)
         .value(QStringLiteral("LastFolder"))
@@ -550,7 +637,7 @@ QString KeptBoard::LastFolder() const {
 }
 
 void KeptBoard::KeepLastFolder(const QString& Folder) const {
-    if (!File.isEmpty() && MakeFolderOf(File).isEmpty())
+    if (!File.isEmpty() && MakeFolderOf(File).isEmpty() && SettingsUsable(SettingsOf(File)))
         QSettings(SettingsOf(File), QSettings::IniFormat)
             .setValue(QStringLiteral("LastFolder"), Folder);
 }

@@ -28,6 +28,10 @@ struct TextRead {
 // socket or device, an unreadable file and a larger one.
 TextRead ReadText(const QString& Path);
 
+// "" when Path is a regular file that can be opened for reading, else why not, in ReadText's
+// words; nothing is waited on.
+QString Unreadable(const QString& Path);
+
 // Writes Text so that a good file is never replaced by a worse one: the new text goes into a
 // file of its own beside the old one, is checked, flushed and synced, and only then renamed over
 // it; the folder is synced after. A symbolic link is written through to its target and stays a

@@ -5,54 +5,154 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
+#include <QtEndian>
 #include <algorithm>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace storage {
 namespace {
 
-// What a start says to the running copy: one line, the file's path or nothing. The answer is
-// "ok".
-constexpr qsizetype MaxLine = 64 * 1024;
-constexpr int AnswerTime = 5000; // ms
+constexpr QByteArrayView Mark("VINTREL2");
+constexpr int HeadSize = 8 + 4;       // the mark, then the length
+constexpr int AnswerHeadSize = 1 + 4; // opened or not, then the reason's length
+constexpr int MaxReason = 64 * 1024;  // bytes of a reason, which names the file
+constexpr int AnswerTime = 5000;      // ms a start waits for the connection, then the answer
+constexpr int IdleTime = 1000;        // ms a peer has to send its whole message
+constexpr int MaxPeers = 8;           // connections held at once; more are closed at once
 
-bool HandOver(const QString& Socket, const QString& File) {
-    QLocalSocket Peer;
-    Peer.connectToServer(Socket);
-    if (!Peer.waitForConnected(AnswerTime))
-        return false;
-    Peer.write(QFile::encodeName(File) + '\n');
-    QByteArray Reply;
-    const QDeadlineTimer Deadline(AnswerTime);
-    while (!Reply.contains('\n') && !Deadline.hasExpired() &&
-           Peer.state() == QLocalSocket::ConnectedState) {
-        Peer.waitForReadyRead(int(std::max<qint64>(1, Deadline.remainingTime())));
-        Reply += Peer.readAll();
-    }
-    return Reply.startsWith("ok\n");
+// True when the process at the other end of the connected socket Fd runs as this user.
+bool SameUser(qintptr Fd) {
+    ucred Peer{};
+    socklen_t Size = sizeof Peer;
+    return Fd >= 0 && ::getsockopt(int(Fd), SOL_SOCKET, SO_PEERCRED, &Peer, &Size) == 0 &&
+           Size == sizeof Peer && Peer.uid == ::getuid();
 }
 
-void Listen(const QString& Socket, QObject* Parent, std::function<void(const QString&)> Asked) {
+QByteArray Length(qsizetype Size) {
+    QByteArray Bytes(4, Qt::Uninitialized);
+    qToBigEndian(quint32(Size), Bytes.data());
+    return Bytes;
+}
+
+quint32 LengthAt(const QByteArray& Bytes, qsizetype At) {
+    return qFromBigEndian<quint32>(Bytes.constData() + At);
+}
+
+// Reads until Bytes holds Wanted(Bytes) bytes (a function, as the frame's head tells how many
+// follow), the deadline passes or the peer goes. True when they came.
+template <typename HowMany>
+bool ReadFrame(QLocalSocket& Peer, QByteArray& Bytes, const QDeadlineTimer& Deadline,
+               HowMany Wanted) {
+    while (Bytes.size() < Wanted(Bytes)) {
+        // What the peer sent before it went is still there to read.
+        if (Peer.bytesAvailable() == 0 &&
+            (Deadline.hasExpired() || Peer.state() != QLocalSocket::ConnectedState ||
+             !Peer.waitForReadyRead(int(std::max<qint64>(1, Deadline.remainingTime())))) &&
+            Peer.bytesAvailable() == 0)
+            return false;
+        Bytes += Peer.read(Wanted(Bytes) - Bytes.size());
+    }
+    return true;
+}
+
+HandOverAnswer HandOver(const QString& Socket, const QString& File) {
+    const QByteArray Path = QFile::encodeName(File);
+    if (Path.size() >= PathMax || Path.contains('\0'))
+        return {true, false, QStringLiteral("The file name is longer than the system allows.")};
+    QLocalSocket Peer;
+    Peer.connectToServer(Socket);
+    if (!Peer.waitForConnected(AnswerTime) || !SameUser(Peer.socketDescriptor()))
+        return {};
+    Peer.write(Mark.toByteArray() + Length(Path.size()) + Path);
+    Peer.flush();
+    const QDeadlineTimer Deadline(AnswerTime);
+    QByteArray Answer;
+    const bool Whole = ReadFrame(Peer, Answer, Deadline, [](const QByteArray& Got) -> qsizetype {
+        if (Got.size() < AnswerHeadSize)
+            return AnswerHeadSize;
+        return AnswerHeadSize + std::min<qsizetype>(LengthAt(Got, 1), MaxReason);
+    });
+    if (!Whole || (Answer[0] != '0' && Answer[0] != '1'))
+        return {};
+    return {true, Answer[0] == '1', QString::fromUtf8(Answer.mid(AnswerHeadSize))};
+}
+
+// The whole message of a start, once it is all there: true and the path in Path; false while
+// more is due. A message that can never be one ends the connection.
+enum class Heard { More, Message, Garbage };
+Heard Hear(const QByteArray& Got, QByteArray& Path) {
+    const qsizetype Marked = std::min<qsizetype>(Got.size(), Mark.size());
+    if (QByteArrayView(Got).first(Marked) != Mark.first(Marked))
+        return Heard::Garbage;
+    if (Got.size() < HeadSize)
+        return Heard::More;
+    const quint32 Size = LengthAt(Got, Mark.size());
+    if (Size >= quint32(PathMax))
+        return Heard::Garbage;
+    if (Got.size() < HeadSize + qsizetype(Size))
+        return Heard::More;
+    if (Got.size() > HeadSize + qsizetype(Size))
+        return Heard::Garbage;
+    Path = Got.mid(HeadSize);
+    // A start hands over an absolute path or none.
+    if (Path.contains('\0') || (!Path.isEmpty() && !Path.startsWith('/')))
+        return Heard::Garbage;
+    return Heard::Message;
+}
+
+void Welcome(QLocalServer* Server, QLocalSocket* Peer,
+             const std::function<QString(const QString&)>& Asked) {
+    const auto Held = Server->findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly).size();
+    if (Held > MaxPeers || !SameUser(Peer->socketDescriptor())) {
+        Peer->abort();
+        Peer->deleteLater();
+        return;
+    }
+    QObject::connect(Peer, &QLocalSocket::disconnected, Peer, &QObject::deleteLater);
+    auto* Idle = new QTimer(Peer);
+    Idle->setSingleShot(true);
+    QObject::connect(Idle, &QTimer::timeout, Peer, [Peer] {
+        Peer->abort();
+        Peer->deleteLater();
+    });
+    Idle->start(IdleTime);
+    auto Got = std::make_shared<QByteArray>();
+    QObject::connect(Peer, &QLocalSocket::readyRead, Peer, [Peer, Idle, Got, Asked] {
+        if (!Idle->isActive())
+            return; // answered already, or given up on
+        *Got += Peer->read(HeadSize + PathMax);
+        QByteArray Path;
+        switch (Hear(*Got, Path)) {
+        case Heard::More:
+            return;
+        case Heard::Garbage:
+            Idle->stop();
+            Peer->abort();
+            Peer->deleteLater();
+            return;
+        case Heard::Message:
+            break;
+        }
+        Idle->stop();
+        const QByteArray Reason = Asked(QFile::decodeName(Path)).toUtf8().left(MaxReason);
+        Peer->write(QByteArray(1, Reason.isEmpty() ? '1' : '0') + Length(Reason.size()) + Reason);
+        Peer->flush();
+        Peer->disconnectFromServer();
+    });
+}
+
+bool Listen(const QString& Socket, QObject* Parent, std::function<QString(const QString&)> Asked) {
     auto* Server = new QLocalServer(Parent);
     Server->setSocketOptions(QLocalServer::UserAccessOption);
+    Server->setMaxPendingConnections(MaxPeers);
     QObject::connect(Server, &QLocalServer::newConnection, Server, [Server, Asked] {
-        while (QLocalSocket* Peer = Server->nextPendingConnection()) {
-            QObject::connect(Peer, &QLocalSocket::disconnected, Peer, &QObject::deleteLater);
-            QObject::connect(Peer, &QLocalSocket::readyRead, Peer, [Peer, Asked] {
-                if (!Peer->canReadLine()) {
-                    if (Peer->bytesAvailable() > MaxLine)
-                        Peer->abort();
-                    return;
-                }
-                const QByteArray Line = Peer->readLine(MaxLine).chopped(1);
-                Peer->write("ok\n");
-                Peer->flush();
-                Peer->disconnectFromServer();
-                Asked(QFile::decodeName(Line));
-            });
-        }
+        while (QLocalSocket* Peer = Server->nextPendingConnection())
+            Welcome(Server, Peer, Asked);
     });
     QLocalServer::removeServer(Socket); // left by a copy that was killed
-    Server->listen(Socket);
+    return Server->listen(Socket);
 }
 
 } // namespace

@@ -2,6 +2,12 @@
 // How one start of the program talks to the copy that runs: a local socket, through Qt Network.
 // Built as a module of its own (libvintrel_talk.so) that the program loads only when it talks,
 // so the network libraries cost the window's start nothing.
+//
+// A start sends one framed message: the mark "VINTREL2", the length of the path in four bytes
+// (big-endian, at most PathMax - 1) and the path's bytes, any the system allows, line breaks
+// included. The running copy answers with one byte, '1' when the file opens and '0' when it
+// does not, then the reason's length in four bytes and the reason in UTF-8. Anything else is
+// dropped without a word.
 #pragma once
 
 #include <QString>
@@ -11,18 +17,28 @@ class QObject;
 
 namespace storage {
 
-inline constexpr int TalkVersion = 1;
+inline constexpr int TalkVersion = 2;
+
+// The longest path handed over, in bytes with its terminating zero, as the system counts.
+inline constexpr int PathMax = 4096;
+
+struct HandOverAnswer {
+    bool Answered = false; // false: nobody of this user listens there, or no answer in time
+    bool Opened = false;   // the running copy opens the file (or was only summoned)
+    QString Reason;        // why it does not, when Answered && !Opened
+};
 
 struct TalkApi {
     int Version;
-    // Hands File (an absolute path, or "") to the copy that listens on Socket; true once it has
-    // answered.
-    bool (*HandOver)(const QString& Socket, const QString& File);
+    // Hands File (an absolute path, or "") to the copy of this same user that listens on Socket.
+    HandOverAnswer (*HandOver)(const QString& Socket, const QString& File);
     // Listens on Socket, which only this user may reach, for later starts until Parent goes;
-    // each start's file goes to Asked. A socket left by a copy that was killed is replaced;
-    // when none can be made, this copy runs on its own.
-    void (*Listen)(const QString& Socket, QObject* Parent,
-                   std::function<void(const QString&)> Asked);
+    // each start's file goes to Asked, which answers "" when it opens it and the reason when
+    // not. Peers of another user, connections idle for a second and those beyond a few at once
+    // are closed. A socket left by a copy that was killed is replaced; false when none can be
+    // made (this copy then runs on its own).
+    bool (*Listen)(const QString& Socket, QObject* Parent,
+                   std::function<QString(const QString&)> Asked);
 };
 
 } // namespace storage
