@@ -22,6 +22,10 @@ public:
 // last character comes after '.' in the character table.
 QString ErrorText(const QString& Message);
 
+// Text as a box shows it: the middle of a very long word (a file's path) or text left out, so
+// the box fits on the screen.
+QString Fitted(const QString& Text);
+
 // Runs Dialog modally, then hands the activation back to the window that had it, as a window
 // manager does when a transient dialog closes; on a desktop without one nothing else would.
 int ExecModal(QDialog& Dialog);

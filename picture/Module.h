@@ -17,7 +17,7 @@ struct Api {
     int (*Solutions)(const std::array<int, 81>& Digits);
 };
 
-constexpr int ApiVersion = 1;
+constexpr int ApiVersion = 2;
 
 // The reader's functions, as the module hands them out.
 const Api& ModuleApi();

@@ -6,6 +6,7 @@
 #include "Solver.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -19,19 +20,51 @@ namespace {
 // Allocation limit for one decoded picture, in MiB: 100 million pixels of four bytes.
 constexpr int AllocationLimit = 400;
 
-Loaded Decoded(QImageReader& Reader) {
+// A JPEG's scans end with its end mark; a file cut short lacks it after its last scan. (The
+// mark cannot occur inside a scan's data, where every 0xFF byte is followed by 0 or a restart.)
+bool JpegCutShort(const QByteArray& Data) {
+    if (!Data.startsWith("\xFF\xD8") || Data.endsWith("\xFF\xD9"))
+        return false;
+    const qsizetype LastScan = Data.lastIndexOf("\xFF\xDA");
+    return LastScan >= 0 && Data.indexOf("\xFF\xD9", LastScan) < 0;
+}
+
+Loaded Decoded(const QByteArray& Data) {
+    QBuffer Buffer;
+    Buffer.setData(Data);
+    Buffer.open(QIODevice::ReadOnly);
+    QImageReader Reader(&Buffer);
     Reader.setAutoTransform(true);
     Reader.setAllocationLimit(AllocationLimit);
     if (!Reader.canRead())
         return {{}, Trouble::NotAPicture, {}};
     const QSize Size = Reader.size();
-    if (Size.isValid() && qint64(Size.width()) * Size.height() > MaxPixels)
+    const qint64 Pixels = Size.isValid() ? qint64(Size.width()) * Size.height() : 0;
+    if (Pixels > MaxPixels)
         return {{}, Trouble::TooManyPixels, {}};
+    if (Pixels > ScaledAbove) {
+        // Halved until it is small enough: a JPEG is then decoded at that size directly, much
+        // sooner, with no scaling after.
+        int Divisor = 2;
+        while (Pixels / (qint64(Divisor) * Divisor) > ScaledAbove)
+            Divisor *= 2;
+        Reader.setScaledSize(
+            QSize((Size.width() + Divisor - 1) / Divisor, (Size.height() + Divisor - 1) / Divisor));
+    }
+    const QImage::Format Format = Reader.imageFormat();
     QImage Picture = Reader.read();
-    if (Picture.isNull())
-        return {{}, Trouble::Damaged, Reader.errorString()};
+    if (Picture.isNull()) {
+        const int Bits =
+            Format == QImage::Format_Invalid ? 0 : QImage::toPixelFormat(Format).bitsPerPixel();
+        if (Pixels * Bits / 8 > qint64(AllocationLimit) * 1024 * 1024)
+            return {{}, Trouble::TooLargeToRead, {}};
+        return {
+            {}, JpegCutShort(Data) ? Trouble::CutShort : Trouble::Damaged, Reader.errorString()};
+    }
     if (qint64(Picture.width()) * Picture.height() > MaxPixels)
         return {{}, Trouble::TooManyPixels, {}};
+    if (JpegCutShort(Data))
+        return {{}, Trouble::CutShort, {}};
     return {std::move(Picture), Trouble::None, {}};
 }
 
@@ -45,18 +78,19 @@ Loaded Load(const QString& Path) {
         return {{}, Trouble::NotAFile, {}};
     if (Info.size() > MaxFileBytes)
         return {{}, Trouble::TooLargeFile, {}};
-    QImageReader Reader(Path);
-    return Decoded(Reader);
+    QFile In(Path);
+    if (!In.open(QIODevice::ReadOnly))
+        return {{}, Trouble::Damaged, In.errorString()};
+    const QByteArray Data = In.read(MaxFileBytes + 1);
+    if (Data.size() > MaxFileBytes)
+        return {{}, Trouble::TooLargeFile, {}};
+    return Decoded(Data);
 }
 
 Loaded Decode(const QByteArray& Data) {
     if (Data.size() > MaxFileBytes)
         return {{}, Trouble::TooLargeFile, {}};
-    QBuffer Buffer;
-    Buffer.setData(Data);
-    Buffer.open(QIODevice::ReadOnly);
-    QImageReader Reader(&Buffer);
-    return Decoded(Reader);
+    return Decoded(Data);
 }
 
 Reading Read(const QImage& Picture, const Digits& Model) {

@@ -37,7 +37,17 @@ struct Reading {
 };
 
 // Why a picture could not be loaded.
-enum class Trouble { None, Missing, NotAFile, TooLargeFile, TooManyPixels, NotAPicture, Damaged };
+enum class Trouble {
+    None,
+    Missing,
+    NotAFile,
+    TooLargeFile,
+    TooManyPixels,
+    NotAPicture,
+    Damaged,
+    CutShort,       // the file ends before the picture does
+    TooLargeToRead, // decoded, it would not fit in the memory a picture may take
+};
 
 struct Loaded {
     QImage Picture;
@@ -48,9 +58,11 @@ struct Loaded {
 // Files and pictures larger than these are refused before decoding.
 constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 constexpr qint64 MaxPixels = 100'000'000;
+constexpr qint64 ScaledAbove = 40'000'000;
 
 // Checks and decodes a picture file (turned upright as the camera recorded it). Only a regular
-// file is read: a pipe, socket, device or folder is not a file.
+// file is read: a pipe, socket, device or folder is not a file. A picture of more than
+// ScaledAbove pixels is scaled down while it is decoded, where its format allows.
 Loaded Load(const QString& Path);
 // Decodes picture data (a drop or the clipboard), with the same limits.
 Loaded Decode(const QByteArray& Data);

@@ -92,6 +92,14 @@ QString TroubleText(const QString& Name, const picture::Loaded& Loaded) {
     case picture::Trouble::NotAPicture:
         Reason = QCoreApplication::translate("picture", "it is not a picture that can be read.");
         break;
+    case picture::Trouble::CutShort:
+        Reason = QCoreApplication::translate("picture",
+                                             "the picture is damaged: the file ends too early.");
+        break;
+    case picture::Trouble::TooLargeToRead:
+        Reason =
+            QCoreApplication::translate("picture", "the picture is too large to read into memory.");
+        break;
     case picture::Trouble::Damaged:
         Reason = QCoreApplication::translate("picture", "the picture is damaged (%1).")
                      .arg(Loaded.Detail);
