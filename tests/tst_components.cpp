@@ -5,8 +5,12 @@
 #include "ErrorHandler.h"
 #include "SpinEdit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -37,6 +41,8 @@ private slots:
     void integerOf();
     void squareLinesStayInside_data();
     void squareLinesStayInside();
+    void longMessagesFitTheScreen_data();
+    void longMessagesFitTheScreen();
 };
 
 void TestComponents::squareLinesStayInside_data() {
@@ -126,6 +132,50 @@ void TestComponents::integerOf() {
     QCOMPARE(Got.has_value(), Denotes);
     if (Denotes)
         QCOMPARE(*Got, Value);
+}
+
+void TestComponents::longMessagesFitTheScreen_data() {
+    QTest::addColumn<QString>("Message");
+    const QString Deep = QStringLiteral("/home/ann/") + QString(66000, QLatin1Char('x')) +
+                         QStringLiteral("/puzzle.sdk");
+    QTest::newRow("a 66,000-character name")
+        << QStringLiteral("\u201C%1\u201D cannot be opened: The file does not exist.").arg(Deep);
+    QTest::newRow("20,000 characters of one word") << QString(20000, QLatin1Char('#'));
+    QTest::newRow("many short words")
+        << QStringLiteral("word ").repeated(4000) + QStringLiteral("end");
+}
+
+// A box with a very long text keeps on the screen, its OK button too, and still shows how the
+// text begins and ends.
+void TestComponents::longMessagesFitTheScreen() {
+    QFETCH(QString, Message);
+    QRect Box;
+    QRect Button;
+    QString Shown;
+    QTimer Closer;
+    Closer.setInterval(10);
+    connect(&Closer, &QTimer::timeout, [&] {
+        auto* Modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (Modal == nullptr || !Modal->isVisible())
+            return;
+        Box = Modal->frameGeometry();
+        QAbstractButton* Ok = Modal->button(QMessageBox::Ok);
+        Button = QRect(Ok->mapToGlobal(QPoint(0, 0)), Ok->size());
+        Shown = Modal->text();
+        Modal->accept();
+    });
+    Closer.start();
+    ShowError(Message);
+    const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(Screen.contains(Box), qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                                                  .arg(Box.width())
+                                                  .arg(Box.height())
+                                                  .arg(Box.x())
+                                                  .arg(Box.y())));
+    QVERIFY(Screen.contains(Button));
+    QVERIFY(Shown.startsWith(Message.left(10)));
+    QVERIFY(Shown.endsWith(ErrorText(Message).right(10)));
+    QVERIFY(Shown.contains(QChar(0x2026)));
 }
 
 QTEST_MAIN(TestComponents)

@@ -143,6 +143,34 @@ QByteArray Encoded(const QImage& Image, const char* Format) {
     return Bytes;
 }
 
+// A PNG chunk: length, type and data, then the CRC-32 of type and data.
+QByteArray PngChunk(const char* Type, const QByteArray& Data) {
+    const QByteArray Body = QByteArray(Type) + Data;
+    quint32 Crc = 0xFFFFFFFF;
+    for (const char Byte : Body) {
+        Crc ^= quint8(Byte);
+        for (int Bit = 0; Bit < 8; ++Bit)
+            Crc = (Crc >> 1) ^ (0xEDB88320 & (0 - (Crc & 1)));
+    }
+    QByteArray Out(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(Data.size()), Out.data());
+    QByteArray Tail(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(~Crc, Tail.data());
+    return Out + Body + Tail;
+}
+
+// The head of a valid 7300 × 7300 PNG of 16-bit grey and alpha: 53 million pixels, under the
+// pixel limit, but eight bytes each once decoded. Its data is never reached.
+QByteArray DeepPng() {
+    QByteArray Head(13, '\0');
+    qToBigEndian<quint32>(7300, Head.data());
+    qToBigEndian<quint32>(7300, Head.data() + 4);
+    Head[8] = 16; // bits a sample
+    Head[9] = 4;  // grey and alpha
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", Head) +
+           PngChunk("IDAT", qCompress(QByteArray(7301, '\0')).mid(4)) + PngChunk("IEND", {});
+}
+
 } // namespace
 
 class TestPicture : public QObject {
@@ -258,6 +286,10 @@ private slots:
                                        << "it is not a picture that can be read.";
         QTest::newRow("damaged") << "damaged" << T(picture::Trouble::Damaged)
                                  << "the picture is damaged";
+        QTest::newRow("JPEG cut short") << "cut" << T(picture::Trouble::CutShort)
+                                        << "the picture is damaged: the file ends too early.";
+        QTest::newRow("too deep for memory") << "deep" << T(picture::Trouble::TooLargeToRead)
+                                             << "the picture is too large to read into memory.";
     }
     void badFiles() {
         QFETCH(QString, Kind);
@@ -291,6 +323,14 @@ private slots:
             QVERIFY(File.open(QIODevice::WriteOnly));
             QByteArray Bytes = Photo.read(600);
             File.write(Bytes.replace(200, 400, QByteArray(400, '\xff')));
+        } else if (Kind == "cut") {
+            QFile Photo(Fixtures + QStringLiteral("/image1.jpg"));
+            QVERIFY(Photo.open(QIODevice::ReadOnly));
+            QVERIFY(File.open(QIODevice::WriteOnly));
+            File.write(Photo.read(Photo.size() * 2 / 3));
+        } else if (Kind == "deep") {
+            QVERIFY(File.open(QIODevice::WriteOnly));
+            File.write(DeepPng());
         }
         File.close();
         const picture::Loaded Loaded = picture::Load(Path);
@@ -308,6 +348,15 @@ private slots:
         QCOMPARE(Boxes.size(), 1);
         QVERIFY2(Boxes[0].Text.contains(QStringLiteral("puzzle.png")), qPrintable(Boxes[0].Text));
         QCOMPARE(board::WriteBoard(P.fSudoku.Sudoku()), Before);
+    }
+
+    // A photo of more than 40 million pixels is halved while it is decoded, not after.
+    void largePhotoHalvedWhileDecoded() {
+        QImage Large(6600, 6400, QImage::Format_Grayscale8);
+        Large.fill(Qt::white);
+        const picture::Loaded Loaded = picture::Decode(Encoded(Large, "JPEG"));
+        QCOMPARE(int(Loaded.Problem), int(picture::Trouble::None));
+        QCOMPARE(Loaded.Picture.size(), QSize(3300, 3200));
     }
 
     void noGridBoxNamesTheFile() {
