@@ -595,8 +595,11 @@ void TfSudoku::bbResetClick() {
 }
 
 void TfSudoku::BringBackClick() {
-    if (!Cleared && ClearedFile)
+    if (!Cleared && ClearedFile) {
         Cleared = ClearedFile->Restore();
+        if (!ClearedFile->RestoreNote().isEmpty())
+            ShowError(ClearedFile->RestoreNote());
+    }
     if (!Cleared) {
         ClearedHeld = false;
         DrawActions();

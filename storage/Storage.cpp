@@ -621,8 +621,11 @@ bool SettingsUsable(const QString& Path) {
     struct stat Link {};
     if (::lstat(Encoded(Path).constData(), &Link) != 0 && errno == ENOENT)
         return true;
-    std::fprintf(stderr, "vintrel: the settings file %s is left alone: %s\n",
-                 qPrintable(Quoted(Path)), qPrintable(Cause));
+    static QString Said; // once a run is enough
+    if (Said != Path)
+        std::fprintf(stderr, "vintrel: the settings file %s is left alone: %s\n",
+                     qPrintable(Quoted(Path)), qPrintable(Cause));
+    Said = Path;
     return false;
 }
 

@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -131,6 +132,12 @@ private slots:
     void onlyRegularFilesAreRead();
     void pipeAsKeptBoardOrOpened();
     void linksStayLinks();
+    void linkTargetsLeftAlone_data();
+    void linkTargetsLeftAlone();
+    void forgettingALinkLeavesItsTarget();
+    void onlyTheProgramsLeftoversGo();
+    void settingsThatAreNoSmallFile_data();
+    void settingsThatAreNoSmallFile();
     void whereTheBoardIsKept();
 
 private:
@@ -554,6 +561,183 @@ void TestStorage::linksStayLinks() {
     QCOMPARE(Bytes(Folder.filePath("synced/mine.sdk")), QByteArray("text"));
     QCOMPARE(QDir(Folder.filePath("synced")).entryList(QDir::Files),
              (QStringList{"board.sdk", "mine.sdk"}));
+}
+
+namespace {
+
+// What a name in a folder is, and holds, as far as a test compares it.
+QString KindOf(const QString& Path) {
+    struct stat Info {};
+    if (::lstat(QFile::encodeName(Path).constData(), &Info) != 0)
+        return QStringLiteral("none");
+    if (S_ISLNK(Info.st_mode))
+        return QStringLiteral("link to ") + QFileInfo(Path).symLinkTarget();
+    if (S_ISDIR(Info.st_mode))
+        return QStringLiteral("folder");
+    if (S_ISFIFO(Info.st_mode))
+        return QStringLiteral("pipe");
+    if (S_ISCHR(Info.st_mode))
+        return QStringLiteral("device %1").arg(Info.st_rdev);
+    return QStringLiteral("file ") + QString::fromLatin1(Bytes(Path).toHex());
+}
+
+} // namespace
+
+void TestStorage::linkTargetsLeftAlone_data() {
+    QTest::addColumn<QString>("Kind");
+    QTest::addColumn<QString>("Name");
+    QTest::addColumn<QString>("Cause");
+    const QString Device = "It is a device, not a file; only files are read.";
+    const QString Pipe = "It is a named pipe, not a file; only files are read.";
+    const QString Text = "Line 1, column 1: 'n' is neither a digit nor an empty square.";
+    const QString Folder = "It is a folder, not a file.";
+    for (const QString Name : {"board.sdk", "cleared.sdk"}) {
+        QTest::addRow("%s to a device", qPrintable(Name)) << "device" << Name << Device;
+        QTest::addRow("%s to a pipe", qPrintable(Name)) << "pipe" << Name << Pipe;
+        QTest::addRow("%s to the user's notes", qPrintable(Name)) << "text" << Name << Text;
+        QTest::addRow("%s to a folder", qPrintable(Name)) << "folder" << Name << Folder;
+        QTest::addRow("%s to nothing", qPrintable(Name)) << "dangling" << Name << QString();
+    }
+}
+
+// A kept board or cleared board that links to something that is no board: the target stays
+// where and as it is, by name and byte for byte; the program sets its own link aside and says
+// so. (It once renamed the target, wherever it was, a device node too.)
+void TestStorage::linkTargetsLeftAlone() {
+    QFETCH(QString, Kind);
+    QFETCH(QString, Name);
+    QFETCH(QString, Cause);
+    QTemporaryDir Data;
+    QTemporaryDir Elsewhere;
+    const QString Target = Elsewhere.filePath("it");
+    const QByteArray Encoded = QFile::encodeName(Target);
+    if (Kind == "device") {
+        if (::mknod(Encoded.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("This test may not make a device node here.");
+    } else if (Kind == "pipe") {
+        QCOMPARE(::mkfifo(Encoded.constData(), 0600), 0);
+    } else if (Kind == "text") {
+        QFile Notes(Target);
+        QVERIFY(Notes.open(QIODevice::WriteOnly));
+        Notes.write("notes\n");
+    } else if (Kind == "folder") {
+        QVERIFY(QDir(Elsewhere.path()).mkdir("it"));
+    }
+    const storage::KeptBoard Kept(Data.filePath("board.sdk"));
+    const QString Link = Data.filePath(Name);
+    QVERIFY(QFile::link(Target, Link));
+    const QString Before = KindOf(Target);
+
+    Program P;
+    P.fSudoku.SetKeptBoard(&Kept);
+    const QList<SeenBox> Seen = WithBoxesClosed([&] {
+        P.fSudoku.RestoreKeptBoard();
+        if (Name == "cleared.sdk")
+            P.fSudoku.Action(TfSudoku::Command::BringBack)->trigger();
+        QTest::qWait(50);
+    });
+    QCOMPARE(KindOf(Target), Before);
+    QCOMPARE(
+        QDir(Elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+        Kind == "dangling" ? QStringList() : QStringList{"it"});
+    QCOMPARE(P.fSudoku.Sudoku().EntryCount(), 0);
+    if (Kind == "dangling") {
+        QVERIFY(Seen.isEmpty());
+        QCOMPARE(KindOf(Link), "link to " + Target);
+        return;
+    }
+    QCOMPARE(KindOf(Link + ".bad"), "link to " + Target);
+    QCOMPARE(KindOf(Link), QString("none"));
+    QCOMPARE(Seen.size(), 1);
+    QCOMPARE(Seen[0].Text, "The kept board " + Link + " is a link to " + Target +
+                               ", which could not be read: " + Cause + " The board starts empty; " +
+                               Target + " is left as it is, and the link is kept as " + Link +
+                               ".bad.");
+}
+
+// Clearing an entry after Clear forgets the cleared board: a link to it goes, its target stays.
+void TestStorage::forgettingALinkLeavesItsTarget() {
+    QTemporaryDir Data;
+    QTemporaryDir Elsewhere;
+    const storage::KeptBoard Kept(Data.filePath("board.sdk"));
+    const QString Target = Elsewhere.filePath("cleared.sdk");
+    QVERIFY(QFile::link(Target, Data.filePath("cleared.sdk")));
+    QCOMPARE(Kept.Cleared().Keep(SampleBoard(2)), QString());
+    QVERIFY(Kept.Cleared().Restore()); // made durable
+    QCOMPARE(Kept.Cleared().Forget(), QString());
+    QCOMPARE(KindOf(Data.filePath("cleared.sdk")), QString("none"));
+    QCOMPARE(Bytes(Target), QByteArray::fromStdString(board::WriteBoard(SampleBoard(2))));
+}
+
+// At start the boards that an earlier run left half written beside the kept and the cleared
+// board go, but only the program's own names, only regular files, only in the data folder.
+void TestStorage::onlyTheProgramsLeftoversGo() {
+    QTemporaryDir Data;
+    QTemporaryDir Elsewhere;
+    const storage::KeptBoard Kept(Data.filePath("board.sdk"));
+    const auto Write = [](const QString& Path, const QByteArray& Text) {
+        QFile Out(Path);
+        return Out.open(QIODevice::WriteOnly) && Out.write(Text) == Text.size();
+    };
+    const QByteArray Half("# Vintrel board 1\n53.");
+    QVERIFY(Write(Data.filePath("cleared.sdk.Ab12Cd"), Half));
+    QVERIFY(Write(Data.filePath("board.sdk.xY3zQ9"), Half));
+    QVERIFY(Write(Data.filePath("board.sdk.notes"), Half));
+    QVERIFY(Write(Data.filePath("board.sdk.my-old"), Half));
+    QVERIFY(QDir(Data.path()).mkdir("board.sdk.folder"));
+    QVERIFY(Write(Elsewhere.filePath("mine.txt"), "mine"));
+    QVERIFY(QFile::link(Elsewhere.filePath("mine.txt"), Data.filePath("board.sdk.linked")));
+    QVERIFY(!Kept.Restore());
+    QCOMPARE(QDir(Data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             (QStringList{"board.sdk.folder", "board.sdk.linked", "board.sdk.my-old",
+                          "board.sdk.notes"}));
+    QCOMPARE(Bytes(Elsewhere.filePath("mine.txt")), QByteArray("mine"));
+
+    // Beside a target that a link leads to, outside the data folder, nothing is removed.
+    QVERIFY(QFile::link(Elsewhere.filePath("board.sdk"), Kept.Path()));
+    QVERIFY(Write(Elsewhere.filePath("board.sdk.aBcDeF"), Half));
+    QVERIFY(!Kept.Restore());
+    QVERIFY(QFile::exists(Elsewhere.filePath("board.sdk.aBcDeF")));
+}
+
+void TestStorage::settingsThatAreNoSmallFile_data() {
+    QTest::addColumn<QString>("Kind");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("50 MB") << "large";
+    QTest::newRow("binary") << "binary";
+}
+
+// The settings file is read and written only when it is a small regular file: anything else is
+// left as it is, and the open and save dialogs start in the usual folder without waiting.
+void TestStorage::settingsThatAreNoSmallFile() {
+    QFETCH(QString, Kind);
+    QTemporaryDir Data;
+    const storage::KeptBoard Kept(Data.filePath("board.sdk"));
+    const QString Settings = Data.filePath("vintrel.ini");
+    if (Kind == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(Settings).constData(), 0600), 0);
+    } else if (Kind == "folder") {
+        QVERIFY(QDir(Data.path()).mkdir("vintrel.ini"));
+    } else {
+        QFile Out(Settings);
+        QVERIFY(Out.open(QIODevice::WriteOnly));
+        if (Kind == "large")
+            QVERIFY(Out.resize(50'000'000)); // sparse: no disk used
+        else
+            Out.write(QByteArray("\x00\xff[\x01=\x02\n\xfe\x80", 9));
+    }
+    const QString Before = Kind == "large" ? QString("large") : KindOf(Settings);
+    QCOMPARE(Kept.LastFolder(), QString());
+    Kept.KeepLastFolder(Data.path());
+    if (Kind == "binary") { // a small file is the program's to write
+        QCOMPARE(Kept.LastFolder(), Data.path());
+        return;
+    }
+    QCOMPARE(Kept.LastFolder(), QString());
+    QCOMPARE(Kind == "large" ? QString("large") : KindOf(Settings), Before);
+    if (Kind == "large")
+        QCOMPARE(QFileInfo(Settings).size(), 50'000'000);
 }
 
 // The XDG rules: a relative XDG_DATA_HOME is ignored; a home folder that does not exist is never
