@@ -8,8 +8,10 @@
 #include <QTimer>
 #include <QtEndian>
 #include <algorithm>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace storage {
 namespace {
@@ -102,24 +104,41 @@ Heard Hear(const QByteArray& Got, QByteArray& Path) {
     return Heard::Message;
 }
 
-void Welcome(QLocalServer* Server, QLocalSocket* Peer,
-             const std::function<QString(const QString&)>& Asked) {
-    const auto Held = Server->findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly).size();
-    if (Held > MaxPeers || !SameUser(Peer->socketDescriptor())) {
-        Peer->abort();
-        Peer->deleteLater();
+// The peers being heard or answered: at most MaxPeers at once.
+struct Hearing {
+    int Held = 0;
+    std::function<QString(const QString&)> Asked;
+};
+
+// Ends a peer's connection at once, without an answer.
+void Drop(QLocalSocket* Peer) {
+    Peer->abort();
+    Peer->deleteLater();
+}
+
+void Welcome(const std::shared_ptr<Hearing>& Ear, QLocalSocket* Peer) {
+    if (Ear->Held >= MaxPeers || !SameUser(Peer->socketDescriptor())) {
+        Drop(Peer);
         return;
     }
+    ++Ear->Held;
+    auto Done = std::make_shared<bool>(false);
+    // Called once the peer is answered or dropped: its place goes to the next.
+    auto LetGo = [Ear, Done] {
+        if (!std::exchange(*Done, true))
+            --Ear->Held;
+    };
+    QObject::connect(Peer, &QObject::destroyed, LetGo);
     QObject::connect(Peer, &QLocalSocket::disconnected, Peer, &QObject::deleteLater);
     auto* Idle = new QTimer(Peer);
     Idle->setSingleShot(true);
-    QObject::connect(Idle, &QTimer::timeout, Peer, [Peer] {
-        Peer->abort();
-        Peer->deleteLater();
+    QObject::connect(Idle, &QTimer::timeout, Peer, [Peer, LetGo] {
+        LetGo();
+        Drop(Peer);
     });
     Idle->start(IdleTime);
     auto Got = std::make_shared<QByteArray>();
-    QObject::connect(Peer, &QLocalSocket::readyRead, Peer, [Peer, Idle, Got, Asked] {
+    QObject::connect(Peer, &QLocalSocket::readyRead, Peer, [Peer, Idle, Got, Ear, LetGo] {
         if (!Idle->isActive())
             return; // answered already, or given up on
         *Got += Peer->read(HeadSize + PathMax);
@@ -129,14 +148,15 @@ void Welcome(QLocalServer* Server, QLocalSocket* Peer,
             return;
         case Heard::Garbage:
             Idle->stop();
-            Peer->abort();
-            Peer->deleteLater();
+            LetGo();
+            Drop(Peer);
             return;
         case Heard::Message:
             break;
         }
         Idle->stop();
-        const QByteArray Reason = Asked(QFile::decodeName(Path)).toUtf8().left(MaxReason);
+        LetGo();
+        const QByteArray Reason = Ear->Asked(QFile::decodeName(Path)).toUtf8().left(MaxReason);
         Peer->write(QByteArray(1, Reason.isEmpty() ? '1' : '0') + Length(Reason.size()) + Reason);
         Peer->flush();
         Peer->disconnectFromServer();
@@ -146,10 +166,11 @@ void Welcome(QLocalServer* Server, QLocalSocket* Peer,
 bool Listen(const QString& Socket, QObject* Parent, std::function<QString(const QString&)> Asked) {
     auto* Server = new QLocalServer(Parent);
     Server->setSocketOptions(QLocalServer::UserAccessOption);
-    Server->setMaxPendingConnections(MaxPeers);
-    QObject::connect(Server, &QLocalServer::newConnection, Server, [Server, Asked] {
+    auto Ear = std::make_shared<Hearing>();
+    Ear->Asked = std::move(Asked);
+    QObject::connect(Server, &QLocalServer::newConnection, Server, [Server, Ear] {
         while (QLocalSocket* Peer = Server->nextPendingConnection())
-            Welcome(Server, Peer, Asked);
+            Welcome(Ear, Peer);
     });
     QLocalServer::removeServer(Socket); // left by a copy that was killed
     return Server->listen(Socket);

@@ -2,24 +2,31 @@
 // Files and the kept board: the board survives closing, a kill and a damaged file, across real
 // restarts. The test starts copies of itself as the program's processes, on a private home.
 #include "BoardText.h"
+#include "Modules.h"
+#include "OneCopy.h"
 #include "SaveFormat.h"
 #include "Storage.h"
+#include "Talk.h"
 #include "WindowSupport.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace windowtest;
@@ -139,6 +146,12 @@ private slots:
     void settingsThatAreNoSmallFile_data();
     void settingsThatAreNoSmallFile();
     void whereTheBoardIsKept();
+    void talkIsFramed_data();
+    void talkIsFramed();
+    void idlePeersDoNotStopTheHandOver();
+    void socketOnlyWhereNoOneElseMayGo_data();
+    void socketOnlyWhereNoOneElseMayGo();
+    void handOversWaitForTheQuestion();
 
 private:
     QProcess* Start(const QString& Home, const char* Mode, int Stop = 0);
@@ -770,6 +783,277 @@ void TestStorage::whereTheBoardIsKept() {
              "Your home folder " + Home.filePath("gone") +
                  " does not exist, so the board is not kept for the next start.");
     QVERIFY(!QFileInfo::exists(Home.filePath("gone")));
+}
+
+namespace {
+
+const storage::TalkApi* TalkModule() {
+    QString Error;
+    const auto* Api = storage::ModuleApi<storage::TalkApi>(QStringLiteral("libvintrel_talk.so"),
+                                                           VINTREL_TALK_ENTRY, Error);
+    return Api != nullptr && Api->Version == storage::TalkVersion ? Api : nullptr;
+}
+
+// A start's message: the mark, the length in four bytes, the path.
+QByteArray Framed(const QByteArray& Path, quint32 Length) {
+    QByteArray Head(4, Qt::Uninitialized);
+    qToBigEndian(Length, Head.data());
+    return "VINTREL2" + Head + Path;
+}
+
+// A client socket of this process, connected to Socket without waiting; -1 when the server
+// takes no more for now.
+int Connected(const QString& Socket) {
+    const int Fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un Address{};
+    Address.sun_family = AF_UNIX;
+    std::strncpy(Address.sun_path, QFile::encodeName(Socket).constData(),
+                 sizeof Address.sun_path - 1);
+    if (::connect(Fd, reinterpret_cast<sockaddr*>(&Address), sizeof Address) != 0) {
+        ::close(Fd);
+        return -1;
+    }
+    return Fd;
+}
+
+// What the server sends on Fd until it closes it, the event loop turning meanwhile; nullopt
+// when it is still open after Wait ms.
+std::optional<QByteArray> Heard(int Fd, int Wait) {
+    QByteArray Got;
+    const QDeadlineTimer Deadline(Wait);
+    while (!Deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        char Buffer[4096];
+        const ssize_t Read = ::read(Fd, Buffer, sizeof Buffer);
+        if (Read == 0)
+            return Got;
+        if (Read > 0)
+            Got.append(Buffer, Read);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void TestStorage::talkIsFramed_data() {
+    QTest::addColumn<QByteArray>("Message");
+    QTest::addColumn<QString>("Asked"); // "-" when the message is dropped
+    const QByteArray Broken("/home/ann/a\nb.sdk");
+    QTest::newRow("a line break") << Framed(Broken, quint32(Broken.size()))
+                                  << QString::fromUtf8(Broken);
+    const QByteArray Longest = '/' + QByteArray(storage::PathMax - 2, 'x');
+    QTest::newRow("the longest path")
+        << Framed(Longest, quint32(Longest.size())) << QString::fromLatin1(Longest);
+    QTest::newRow("no file") << Framed({}, 0) << QString();
+    const QByteArray Over = '/' + QByteArray(storage::PathMax, 'x');
+    QTest::newRow("over the longest") << Framed(Over, quint32(Over.size())) << "-";
+    QTest::newRow("a length beyond what comes")
+        << Framed("/home/ann/a.sdk", 4000).append(QByteArray(100, '/')) << "-";
+    QTest::newRow("a relative path") << Framed("a.sdk", 5) << "-";
+    QByteArray Garbage(20000, Qt::Uninitialized);
+    for (qsizetype I = 0; I < Garbage.size(); ++I)
+        Garbage[I] = char(" abcdefghij/\n"[I * 7 % 13]);
+    QTest::newRow("20,000 bytes of garbage") << Garbage << "-";
+}
+
+// A start's message is read whole, whatever bytes its path holds, and answered; anything else
+// is dropped without an answer and without reaching the window. (A line break once cut the
+// path, and a garbage line reached the window as a file to open.)
+void TestStorage::talkIsFramed() {
+    QFETCH(QByteArray, Message);
+    QFETCH(QString, Asked);
+    const storage::TalkApi* Talk = TalkModule();
+    QVERIFY(Talk != nullptr);
+    QTemporaryDir Folder;
+    QObject Owner;
+    QStringList Heard_;
+    QVERIFY(Talk->Listen(Folder.filePath("s"), &Owner, [&](const QString& File) {
+        Heard_ << File;
+        return QString();
+    }));
+    const int Fd = Connected(Folder.filePath("s"));
+    QVERIFY(Fd >= 0);
+    QCOMPARE(::write(Fd, Message.constData(), std::size_t(Message.size())), Message.size());
+    const std::optional<QByteArray> Answer = Heard(Fd, 3000);
+    ::close(Fd);
+    QVERIFY(Answer);
+    if (Asked == "-") {
+        QCOMPARE(*Answer, QByteArray());
+        QVERIFY(Heard_.isEmpty());
+    } else {
+        QCOMPARE(*Answer, QByteArray("1\0\0\0\0", 5));
+        QCOMPARE(Heard_, QStringList{Asked});
+    }
+}
+
+// Connections that say nothing are closed after a second, and at most a few are held: 1,100 of
+// them at once, in a process that may hold 1,200 descriptors, are followed by a hand-over that
+// is answered. (They once filled the descriptor table, and the copy stopped listening for good.)
+void TestStorage::idlePeersDoNotStopTheHandOver() {
+    const storage::TalkApi* Talk = TalkModule();
+    QVERIFY(Talk != nullptr);
+    QTemporaryDir Folder;
+    const QString Socket = Folder.filePath("s");
+    QObject Owner;
+    QStringList Asked;
+    QVERIFY(Talk->Listen(Socket, &Owner, [&](const QString& File) {
+        Asked << File;
+        return File == "/missing" ? QStringLiteral("It is not there.") : QString();
+    }));
+
+    const int Idle = Connected(Socket);
+    QVERIFY(Heard(Idle, 3000)); // closed by the server within the wait
+    ::close(Idle);
+
+    rlimit Old{};
+    ::getrlimit(RLIMIT_NOFILE, &Old);
+    const rlimit Few{std::min<rlim_t>(1200, Old.rlim_max), Old.rlim_max};
+    ::setrlimit(RLIMIT_NOFILE, &Few);
+    std::vector<int> Peers;
+    const QDeadlineTimer Deadline(30000);
+    while (Peers.size() < 1100 && !Deadline.hasExpired())
+        if (const int Fd = Connected(Socket); Fd >= 0)
+            Peers.push_back(Fd);
+        else
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCOMPARE(Peers.size(), std::size_t{1100});
+    QTest::qWait(100);
+
+    std::array<storage::HandOverAnswer, 2> Answers;
+    // A later start tries again for a while when it is not answered, as the program's does.
+    std::thread Later([&] {
+        const QDeadlineTimer Trying(10000);
+        for (std::size_t I = 0; I < Answers.size() && !Trying.hasExpired();) {
+            Answers[I] = Talk->HandOver(Socket, I == 0 ? "/home/ann/a.sdk" : "/missing");
+            if (Answers[I].Answered)
+                ++I;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    {
+        const auto Join = qScopeGuard([&] { Later.join(); });
+        QTRY_VERIFY_WITH_TIMEOUT(Asked.size() == 2, 12000);
+    }
+    for (const int Fd : Peers)
+        ::close(Fd);
+    ::setrlimit(RLIMIT_NOFILE, &Old);
+    QCOMPARE(Asked, (QStringList{"/home/ann/a.sdk", "/missing"}));
+    QVERIFY(Answers[0].Answered && Answers[0].Opened);
+    QVERIFY(Answers[1].Answered && !Answers[1].Opened);
+    QCOMPARE(Answers[1].Reason, QString("It is not there."));
+}
+
+void TestStorage::socketOnlyWhereNoOneElseMayGo_data() {
+    QTest::addColumn<QString>("Runtime"); // "private", "open" or "" for none
+    QTest::addColumn<QString>("Own");     // the program's folder in the temporary one, beforehand
+    QTest::addColumn<QString>("Expected");
+    QTest::newRow("the data folder") << ""
+                                     << ""
+                                     << "data";
+    QTest::newRow("the runtime folder") << "private"
+                                        << ""
+                                        << "runtime";
+    QTest::newRow("a runtime folder open to all") << "open"
+                                                  << ""
+                                                  << "own";
+    QTest::newRow("the program's own folder") << ""
+                                              << ""
+                                              << "own";
+    QTest::newRow("its own folder open to all") << ""
+                                                << "open"
+                                                << "none";
+    QTest::newRow("its own folder a link") << ""
+                                           << "link"
+                                           << "none";
+}
+
+// The socket is made only where no one else may make names: another user who made the program's
+// folder in the temporary one first never gets the hand-over. (It once went to a name there
+// that anyone could compute and take.)
+void TestStorage::socketOnlyWhereNoOneElseMayGo() {
+    QFETCH(QString, Runtime);
+    QFETCH(QString, Own);
+    QFETCH(QString, Expected);
+    QTemporaryDir Base;
+    const QString RuntimeFolder = Base.filePath("run");
+    const QString Temporary = Base.filePath("tmp");
+    QVERIFY(QDir().mkpath(RuntimeFolder) && QDir().mkpath(Temporary));
+    QFile::setPermissions(RuntimeFolder, Runtime == "open" ? QFileDevice::Permissions(0x7777)
+                                                           : QFileDevice::Permissions(0x7700));
+    const QString OwnFolder = Temporary + QStringLiteral("/vintrel-%1").arg(::getuid());
+    if (Own == "open") {
+        QVERIFY(QDir().mkpath(OwnFolder));
+        QVERIFY(::chmod(QFile::encodeName(OwnFolder).constData(), 0777) == 0);
+    } else if (Own == "link") {
+        QVERIFY(QFile::link(RuntimeFolder, OwnFolder));
+    }
+    const QString Data =
+        Expected == "data" ? Base.filePath("data") : Base.filePath(QString(120, QLatin1Char('d')));
+    const QByteArray OldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray OldTemporary = qgetenv("TMPDIR");
+    if (Runtime.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(RuntimeFolder));
+    qputenv("TMPDIR", QFile::encodeName(Temporary));
+    const QString Socket = storage::OneCopy::SocketFor(Data);
+    qputenv("XDG_RUNTIME_DIR", OldRuntime);
+    qputenv("TMPDIR", OldTemporary);
+    if (OldTemporary.isNull())
+        qunsetenv("TMPDIR");
+    if (OldRuntime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    if (Expected == "data")
+        QCOMPARE(Socket, Data + "/vintrel.socket");
+    else if (Expected == "runtime")
+        QCOMPARE(QFileInfo(Socket).path(), RuntimeFolder);
+    else if (Expected == "own")
+        QCOMPARE(QFileInfo(Socket).path(), OwnFolder);
+    else
+        QCOMPARE(Socket, QString());
+    if (Expected == "own") {
+        QFileInfo Folder(OwnFolder);
+        QCOMPARE(int(Folder.permissions() & 0x0077), 0);
+    }
+}
+
+// Files handed over while the window asks whether to replace the board wait for that question:
+// one box at a time, never a stack of them. A file that does not open is told to the start
+// that handed it.
+void TestStorage::handOversWaitForTheQuestion() {
+    QTemporaryDir Folder;
+    QStringList Files;
+    for (const QString Name : {"one.sdk", "two.sdk"}) {
+        Files << Folder.filePath(Name);
+        QCOMPARE(storage::WriteText(Files.back(), QString::fromLatin1(boardtext::SamplePuzzle)),
+                 QString());
+    }
+    Program P;
+    EnterDigit(P, board::SquareAt(1, 1), 5);
+    QCOMPARE(P.fSudoku.Summoned(Files[0]), QString());
+    int MostAtOnce = 0;
+    const QList<SeenBox> Seen = WithBoxesClosed(
+        [&] { QTest::qWait(400); },
+        [&](QWidget*) {
+            if (MostAtOnce == 0 && P.fSudoku.Summoned(Files[1]).isEmpty())
+                MostAtOnce = 1;
+            QTest::qWait(50);
+            int Open = 0;
+            for (QWidget* W : QApplication::topLevelWidgets())
+                Open += qobject_cast<QMessageBox*>(W) != nullptr && W->isVisible() ? 1 : 0;
+            MostAtOnce = std::max(MostAtOnce, Open);
+        });
+    QCOMPARE(MostAtOnce, 1);
+    QCOMPARE(Seen.size(), 2); // one, then two
+    for (const SeenBox& Box : Seen)
+        QCOMPARE(Box.ObjectName, QString("ReplaceBox"));
+    QCOMPARE(P.fSudoku.Summoned(Folder.filePath("missing.sdk")),
+             "\u201C" + Folder.filePath("missing.sdk") +
+                 "\u201D cannot be opened: The file does not exist.");
+    const QList<SeenBox> Told = WithBoxesClosed([&] { QTest::qWait(100); });
+    QCOMPARE(Told.size(), 1);
+    QCOMPARE(Told[0].ObjectName, QString("ErrorBox"));
 }
 
 int main(int argc, char* argv[]) {
