@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # One running copy per kept board, through the built program on Qt's offscreen platform: a later
 # start hands its file to the running window and ends with status 0, one after the other and two
-# at once; a copy that was killed leaves nothing that stops the next start.
+# at once, or with status 1 and the reason when the file does not open; a name with a line break
+# opens that very file; a copy that was killed leaves nothing that stops the next start.
 set -uo pipefail
 program=$1
 failed=0
@@ -79,6 +80,27 @@ for pid in "$one" "$two"; do
   fi
 done
 kept || fail "the file of one of two starts at once did not open"
+
+# A name with a line break opens that very file, not the part before the break; a file that does
+# not open ends the later start with status 1 and the reason.
+for pid in "${started[@]}"; do kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+rm -f "$folder/board.sdk"
+start
+listening || fail "a fresh copy never listened"
+mkdir -p "$data/x"
+broken=$data/x/a$'\n'b.sdk
+echo "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3.." >"$broken"
+echo "not a puzzle" >"$data/x/a"
+second "$broken"
+[[ $status -eq 0 ]] || fail "a second start with a line break in the name ended with $status"
+for _ in $(seq 100); do grep -q '^\.\.3\.2' "$folder/board.sdk" 2>/dev/null && break; sleep 0.1; done
+grep -q '^\.\.3\.2' "$folder/board.sdk" || fail "the file with a line break in its name did not open"
+
+timeout 20 "$program" "$data/missing.sdk" >"$data/out" 2>"$data/refused"
+status=$?
+[[ $status -eq 1 ]] || fail "a second start with a missing file ended with $status"
+grep -q "missing.sdk” cannot be opened: The file does not exist." "$data/refused" ||
+  fail "a second start with a missing file said: $(cat "$data/refused")"
 
 [[ -s $data/err ]] && { echo "standard error:"; cat "$data/err"; }
 [[ $failed -eq 0 ]] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
