@@ -754,6 +754,14 @@ gedruckte Sudoku eingetragen haben</translation>
         <source>No Sudoku grid was found in %1.</source>
         <translation>In %1 wurde kein Sudoku-Gitter gefunden.</translation>
     </message>
+    <message>
+        <source>the picture is damaged: the file ends too early.</source>
+        <translation>das Bild ist beschädigt: die Datei endet zu früh.</translation>
+    </message>
+    <message>
+        <source>the picture is too large to read into memory.</source>
+        <translation>das Bild ist zu groß, um es in den Speicher zu lesen.</translation>
+    </message>
 </context>
 <context>
     <name>picture_window::TReadGrid</name>
@@ -1156,6 +1164,10 @@ gedruckte Sudoku eingetragen haben</translation>
     <message>
         <source>The kept board could not be read: %1 The board starts empty; the damaged copy is kept as %2.</source>
         <translation>Das aufbewahrte Spielfeld konnte nicht gelesen werden: %1 Das Spielfeld beginnt leer; die beschädigte Kopie liegt unter %2.</translation>
+    </message>
+    <message>
+        <source>The kept board %1 is a link to %2, which could not be read: %3 The board starts empty; %2 is left as it is, and the link is kept as %4.</source>
+        <translation>Das aufbewahrte Spielfeld %1 ist eine Verknüpfung auf %2, das nicht gelesen werden konnte: %3 Das Spielfeld beginnt leer; %2 bleibt, wie es ist, und die Verknüpfung liegt unter %4.</translation>
     </message>
 </context>
 </TS>

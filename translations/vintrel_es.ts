@@ -754,6 +754,14 @@ introducido el Sudoku impreso</translation>
         <source>No Sudoku grid was found in %1.</source>
         <translation>No se encontró ninguna cuadrícula de sudoku en %1.</translation>
     </message>
+    <message>
+        <source>the picture is damaged: the file ends too early.</source>
+        <translation>la imagen está dañada: el archivo termina demasiado pronto.</translation>
+    </message>
+    <message>
+        <source>the picture is too large to read into memory.</source>
+        <translation>la imagen es demasiado grande para leerla en memoria.</translation>
+    </message>
 </context>
 <context>
     <name>picture_window::TReadGrid</name>
@@ -1156,6 +1164,10 @@ introducido el Sudoku impreso</translation>
     <message>
         <source>The kept board could not be read: %1 The board starts empty; the damaged copy is kept as %2.</source>
         <translation>No se pudo leer el tablero guardado: %1 El tablero empieza vacío; la copia dañada se guarda como %2.</translation>
+    </message>
+    <message>
+        <source>The kept board %1 is a link to %2, which could not be read: %3 The board starts empty; %2 is left as it is, and the link is kept as %4.</source>
+        <translation>El tablero guardado %1 es un enlace a %2, que no se pudo leer: %3 El tablero empieza vacío; %2 se deja como está, y el enlace se guarda como %4.</translation>
     </message>
 </context>
 </TS>

@@ -754,6 +754,14 @@ saisi le Sudoku imprimé</translation>
         <source>No Sudoku grid was found in %1.</source>
         <translation>Aucune grille de Sudoku n&apos;a été trouvée dans %1.</translation>
     </message>
+    <message>
+        <source>the picture is damaged: the file ends too early.</source>
+        <translation>l’image est endommagée : le fichier se termine trop tôt.</translation>
+    </message>
+    <message>
+        <source>the picture is too large to read into memory.</source>
+        <translation>l’image est trop grande pour être lue en mémoire.</translation>
+    </message>
 </context>
 <context>
     <name>picture_window::TReadGrid</name>
@@ -1156,6 +1164,10 @@ saisi le Sudoku imprimé</translation>
     <message>
         <source>The kept board could not be read: %1 The board starts empty; the damaged copy is kept as %2.</source>
         <translation>La grille conservée n’a pas pu être lue : %1 La grille démarre vide ; la copie endommagée est conservée sous %2.</translation>
+    </message>
+    <message>
+        <source>The kept board %1 is a link to %2, which could not be read: %3 The board starts empty; %2 is left as it is, and the link is kept as %4.</source>
+        <translation>La grille conservée %1 est un lien vers %2, qui n’a pas pu être lu : %3 La grille démarre vide ; %2 est laissé tel quel, et le lien est conservé sous %4.</translation>
     </message>
 </context>
 </TS>

@@ -754,6 +754,14 @@ inserito il Sudoku stampato</translation>
         <source>No Sudoku grid was found in %1.</source>
         <translation>Nessuna griglia di Sudoku trovata in %1.</translation>
     </message>
+    <message>
+        <source>the picture is damaged: the file ends too early.</source>
+        <translation>l’immagine è danneggiata: il file finisce troppo presto.</translation>
+    </message>
+    <message>
+        <source>the picture is too large to read into memory.</source>
+        <translation>l’immagine è troppo grande per essere letta in memoria.</translation>
+    </message>
 </context>
 <context>
     <name>picture_window::TReadGrid</name>
@@ -1156,6 +1164,10 @@ inserito il Sudoku stampato</translation>
     <message>
         <source>The kept board could not be read: %1 The board starts empty; the damaged copy is kept as %2.</source>
         <translation>Non è stato possibile leggere la griglia conservata: %1 La griglia parte vuota; la copia danneggiata è conservata come %2.</translation>
+    </message>
+    <message>
+        <source>The kept board %1 is a link to %2, which could not be read: %3 The board starts empty; %2 is left as it is, and the link is kept as %4.</source>
+        <translation>La griglia conservata %1 è un collegamento a %2, che non è stato possibile leggere: %3 La griglia parte vuota; %2 è lasciato com’è, e il collegamento è conservato come %4.</translation>
     </message>
 </context>
 </TS>

@@ -754,6 +754,14 @@ Sudoku hebt ingevuld</translation>
         <source>No Sudoku grid was found in %1.</source>
         <translation>Er is geen sudoku-rooster gevonden in %1.</translation>
     </message>
+    <message>
+        <source>the picture is damaged: the file ends too early.</source>
+        <translation>de afbeelding is beschadigd: het bestand houdt te vroeg op.</translation>
+    </message>
+    <message>
+        <source>the picture is too large to read into memory.</source>
+        <translation>de afbeelding is te groot om in het geheugen te lezen.</translation>
+    </message>
 </context>
 <context>
     <name>picture_window::TReadGrid</name>
@@ -1156,6 +1164,10 @@ Sudoku hebt ingevuld</translation>
     <message>
         <source>The kept board could not be read: %1 The board starts empty; the damaged copy is kept as %2.</source>
         <translation>Het bewaarde bord kon niet worden gelezen: %1 Het bord begint leeg; de beschadigde kopie is bewaard als %2.</translation>
+    </message>
+    <message>
+        <source>The kept board %1 is a link to %2, which could not be read: %3 The board starts empty; %2 is left as it is, and the link is kept as %4.</source>
+        <translation>Het bewaarde bord %1 is een koppeling naar %2, dat niet kon worden gelezen: %3 Het bord begint leeg; %2 blijft zoals het is, en de koppeling is bewaard als %4.</translation>
     </message>
 </context>
 </TS>
