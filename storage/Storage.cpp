@@ -160,6 +160,33 @@ QString Replace(const QString& Temporary, const QString& Target) {
     return {};
 }
 
+// What a file of this kind is, when it is not a regular file; "" when it is.
+QString NotRegular(mode_t Mode) {
+    if (S_ISREG(Mode))
+        return {};
+    if (S_ISDIR(Mode))
+        return Tr(QT_TRANSLATE_NOOP("storage", "It is a folder, not a file."));
+    if (S_ISFIFO(Mode))
+        return Tr(
+            QT_TRANSLATE_NOOP("storage", "It is a named pipe, not a file; only files are read."));
+    if (S_ISSOCK(Mode))
+        return Tr(QT_TRANSLATE_NOOP("storage", "It is a socket, not a file; only files are read."));
+    return Tr(QT_TRANSLATE_NOOP("storage", "It is a device, not a file; only files are read."));
+}
+
+// The file a keep through Path goes to, followed through links, when a new file may take its
+// place: none is there yet, or a regular file. A folder, pipe, socket or device that a kept
+// board links to is not the program's to replace; Cause then says what it is.
+QString WritableTarget(const QString& Path, QString& Cause) {
+    const QString Target = Resolved(Path);
+    struct stat Info {};
+    if (Target.isEmpty())
+        Cause = Tr(QT_TRANSLATE_NOOP("storage", "The file is a loop of symbolic links."));
+    else if (::lstat(Encoded(Target).constData(), &Info) == 0)
+        Cause = NotRegular(Info.st_mode);
+    return Cause.isEmpty() ? Target : QString();
+}
+
 QString WriteDurably(const QString& Path, const QByteArray& Bytes) {
     const QString Target = Resolved(Path);
     if (Target.isEmpty())
@@ -197,15 +224,8 @@ QString OpenRegular(const QString& Path, Descriptor& In, struct stat& Info) {
                            "it; rename the file."));
         return Tr(QT_TRANSLATE_NOOP("storage", "The file does not exist."));
     }
-    if (S_ISDIR(Info.st_mode))
-        return Tr(QT_TRANSLATE_NOOP("storage", "It is a folder, not a file."));
-    if (S_ISFIFO(Info.st_mode))
-        return Tr(
-            QT_TRANSLATE_NOOP("storage", "It is a named pipe, not a file; only files are read."));
-    if (S_ISSOCK(Info.st_mode))
-        return Tr(QT_TRANSLATE_NOOP("storage", "It is a socket, not a file; only files are read."));
-    if (!S_ISREG(Info.st_mode))
-        return Tr(QT_TRANSLATE_NOOP("storage", "It is a device, not a file; only files are read."));
+    if (QString Kind = NotRegular(Info.st_mode); !Kind.isEmpty())
+        return Kind;
     // Opened without waiting, in case it was swapped for a pipe meanwhile, and looked at again.
     Descriptor Opened(::open(Name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (Opened.Get() < 0)
@@ -530,8 +550,8 @@ std::optional<board::Board> KeptBoard::Restore() const {
     const QString Where = QDir::toNativeSeparators(SetAside ? Bad : Own);
     const QString Cause = Read.Ok ? Translated(Board.Error) : Read.Error;
     if (Board.Read && Board.Read->EntryCount() > 0) {
-        WriteDurably(SetAside ? Own : Target,
-                     QByteArray::fromStdString(board::WriteBoard(*Board.Read)));
+        if (SetAside || !Linked) // never over a link's target, which did not read as a board
+            WriteDurably(Own, QByteArray::fromStdString(board::WriteBoard(*Board.Read)));
         Note = QCoreApplication::translate(
                    "storage",
                    "The kept board was damaged, most likely by a crash or a power cut; %n "
@@ -558,9 +578,10 @@ std::optional<board::Board> KeptBoard::Restore() const {
 QString KeptBoard::Keep(const board::Board& Board) const {
     if (File.isEmpty())
         return Reason;
-    const QString Target = Resolved(File);
+    QString Cause;
+    const QString Target = WritableTarget(File, Cause);
     if (Target.isEmpty())
-        return Tr(QT_TRANSLATE_NOOP("storage", "The file is a loop of symbolic links."));
+        return Cause;
     if (QString Error = MakeFolderOf(Target); !Error.isEmpty())
         return Error;
     const Written New =
@@ -582,6 +603,8 @@ QString KeptBoard::Finish(const board::Board& Board) const {
     const QByteArray Text = QByteArray::fromStdString(board::WriteBoard(Board));
     if (const TextRead Now = ReadText(File); Now.Ok && Now.Text.toUtf8() == Text)
         return {};
+    if (QString Cause; WritableTarget(File, Cause).isEmpty())
+        return Cause;
     if (QString Error = MakeFolderOf(File); !Error.isEmpty())
         return Error;
     return WriteDurably(File, Text);

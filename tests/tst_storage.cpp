@@ -142,6 +142,7 @@ private slots:
     void linkTargetsLeftAlone_data();
     void linkTargetsLeftAlone();
     void forgettingALinkLeavesItsTarget();
+    void keepsNeverReplaceWhatALinkLeadsTo();
     void onlyTheProgramsLeftoversGo();
     void settingsThatAreNoSmallFile_data();
     void settingsThatAreNoSmallFile();
@@ -680,6 +681,32 @@ void TestStorage::forgettingALinkLeavesItsTarget() {
     QCOMPARE(Kept.Cleared().Forget(), QString());
     QCOMPARE(KindOf(Data.filePath("cleared.sdk")), QString("none"));
     QCOMPARE(Bytes(Target), QByteArray::fromStdString(board::WriteBoard(SampleBoard(2))));
+}
+
+// A kept board made a link to something that is no file while the program runs: keeping and
+// closing say what it is, and never put a board in its place.
+void TestStorage::keepsNeverReplaceWhatALinkLeadsTo() {
+    QTemporaryDir Data;
+    QTemporaryDir Elsewhere;
+    const storage::KeptBoard Kept(Data.filePath("board.sdk"));
+    const QString Pipe = Elsewhere.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(Pipe).constData(), 0600), 0);
+    QVERIFY(QDir(Elsewhere.path()).mkdir("folder"));
+    for (const QString& Target : {Pipe, Elsewhere.filePath("folder")}) {
+        QFile::remove(Kept.Path());
+        QVERIFY(QFile::link(Target, Kept.Path()));
+        const QString Before = KindOf(Target);
+        const QString Cause = Target == Pipe
+                                  ? "It is a named pipe, not a file; only files are read."
+                                  : "It is a folder, not a file.";
+        QCOMPARE(Kept.Keep(SampleBoard(1)), Cause);
+        QCOMPARE(Kept.Finish(SampleBoard(2)), Cause);
+        QCOMPARE(KindOf(Target), Before);
+        QCOMPARE(KindOf(Kept.Path()), "link to " + Target);
+    }
+    QCOMPARE(
+        QDir(Elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+        (QStringList{"folder", "pipe"}));
 }
 
 // At start the boards that an earlier run left half written beside the kept and the cleared
