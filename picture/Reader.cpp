@@ -54,8 +54,9 @@ Loaded Decoded(const QByteArray& Data) {
     const QImage::Format Format = Reader.imageFormat();
     QImage Picture = Reader.read();
     if (Picture.isNull()) {
-        const int Bits =
-            Format == QImage::Format_Invalid ? 0 : QImage::toPixelFormat(Format).bitsPerPixel();
+        // A reader that cannot tell says anything here, not always a format that exists.
+        const bool Known = Format > QImage::Format_Invalid && Format < QImage::NImageFormats;
+        const int Bits = Known ? QImage::toPixelFormat(Format).bitsPerPixel() : 0;
         if (Pixels * Bits / 8 > qint64(AllocationLimit) * 1024 * 1024)
             return {{}, Trouble::TooLargeToRead, {}};
         return {
