@@ -60,10 +60,11 @@ void ShowError(const QString& Message) {
     ExecModal(Box);
 }
 
-void ShowInformation(QWidget* Parent, const QString& Text) {
+void ShowInformation(QWidget* Parent, const QString& Text, const QString& Title) {
     QMessageBox Box(QMessageBox::Information,
-                    QCoreApplication::translate("ErrorHandler", "Information"), Fitted(Text),
-                    QMessageBox::Ok, Parent);
+                    Title.isEmpty() ? QCoreApplication::translate("ErrorHandler", "Information")
+                                    : Title,
+                    Fitted(Text), QMessageBox::Ok, Parent);
     Box.setObjectName(QStringLiteral("InformationBox"));
     ExecModal(Box);
 }

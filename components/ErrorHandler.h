@@ -33,8 +33,8 @@ int ExecModal(QDialog& Dialog);
 // Shows the critical error box, modal, and returns when the user has closed it.
 void ShowError(const QString& Message);
 
-// Shows the modal information box titled "Information" with one OK button.
-void ShowInformation(QWidget* Parent, const QString& Text);
+// Shows the modal information box titled "Information" (or Title) with one OK button.
+void ShowInformation(QWidget* Parent, const QString& Text, const QString& Title = {});
 
 // Runs a handler's body; an exception goes to the error handler instead of into Qt's event loop.
 template <class Body> void Guarded(Body&& Run) noexcept {

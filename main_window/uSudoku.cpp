@@ -1044,6 +1044,12 @@ void TfSudoku::ShowGridMenu(QWidget* Panel, const QPoint& Position) {
                      : std::optional(board::SquareOf(static_cast<int>(Found - Labels.cbegin())));
     Action(Command::TakeBack)->setEnabled(MenuSquare && Engine.EntryOf(*MenuSquare) != 0);
     Action(Command::ChangeEntry)->setEnabled(Action(Command::TakeBack)->isEnabled());
+    // The entry names the digit it will put in, when the number box holds one.
+    const std::optional<int> Digit = IntegerOf(SpinEdit1->Text());
+    Action(Command::ChangeEntry)
+        ->setText(Digit && *Digit >= TSpinEdit::MinValue && *Digit <= TSpinEdit::MaxValue
+                      ? tr("Chan&ge This Entry to %1").arg(*Digit)
+                      : tr("Chan&ge This Entry"));
     Menu->exec(Panel->mapToGlobal(Position));
     MenuSquare.reset();
     DrawActions();

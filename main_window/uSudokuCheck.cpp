@@ -172,7 +172,8 @@ bool TfSudoku::ChangeEntry(board::Square Where, int Digit) {
     }
     const int Was = Engine.EntryAt(K).Digit;
     if (!Engine.ChangeEntry(K, Digit)) {
-        ShowInformation(this, Translated(Engine.Clash(Where, Digit, K)));
+        ShowInformation(this, Translated(Engine.Clash(Where, Digit, K)),
+                        QGuiApplication::applicationDisplayName());
         return false;
     }
     if (Digit != Was) {

@@ -901,18 +901,22 @@ void TestCommands::changeEntry() {
     EnterBoard(*P, Made);
     TypeNumber(*P, QString::number(Digit));
     bool Found = false;
-    const QList<SeenBox> Boxes = WithBoxesClosed(
-        [&] { Found = FromMenu(P->Plan(SquareAt(Row, Col)), "Change This Entry"); });
+    // The entry names the digit it puts in.
+    const QString Entry = "Change This Entry to " + QString::number(Digit);
+    const QList<SeenBox> Boxes =
+        WithBoxesClosed([&] { Found = FromMenu(P->Plan(SquareAt(Row, Col)), Entry); });
     QVERIFY(Found);
     QCOMPARE(Boxes.size(), Refusal.isEmpty() ? 0 : 1);
-    if (!Refusal.isEmpty())
+    if (!Refusal.isEmpty()) {
         QCOMPARE(Boxes[0].Text, Refusal);
+        QCOMPARE(Boxes[0].Title, QString("Vintrel")); // as every box but the design's
+    }
     const board::Board Expected =
         Refusal.isEmpty() ? boardtext::Edited(Made, Made.EntryOf(SquareAt(Row, Col)), Digit) : Made;
     QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Expected).empty());
     QVERIFY(LabelsDiffer(*P).isEmpty());
     // Nothing to change on an empty square.
-    QVERIFY(!FromMenu(P->Main(SquareAt(9, 1)), "Change This Entry"));
+    QVERIFY(!FromMenu(P->Main(SquareAt(9, 1)), Entry));
 }
 
 // A refused click says why next to the square, and the next click takes the tip away.

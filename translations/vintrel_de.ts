@@ -512,6 +512,10 @@ gedruckte Sudoku eingetragen haben</translation>
         <source>the dropped picture</source>
         <translation>das abgelegte Bild</translation>
     </message>
+    <message>
+        <source>Chan&amp;ge This Entry to %1</source>
+        <translation>Diesen Eintrag än&amp;dern in %1</translation>
+    </message>
 </context>
 <context>
     <name>board</name>

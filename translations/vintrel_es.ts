@@ -512,6 +512,10 @@ introducido el Sudoku impreso</translation>
         <source>the dropped picture</source>
         <translation>la imagen soltada</translation>
     </message>
+    <message>
+        <source>Chan&amp;ge This Entry to %1</source>
+        <translation>Ca&amp;mbiar esta entrada a %1</translation>
+    </message>
 </context>
 <context>
     <name>board</name>

@@ -512,6 +512,10 @@ saisi le Sudoku imprimé</translation>
         <source>the dropped picture</source>
         <translation>l&apos;image déposée</translation>
     </message>
+    <message>
+        <source>Chan&amp;ge This Entry to %1</source>
+        <translation>&amp;Modifier cette saisie en %1</translation>
+    </message>
 </context>
 <context>
     <name>board</name>

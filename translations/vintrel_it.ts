@@ -512,6 +512,10 @@ inserito il Sudoku stampato</translation>
         <source>the dropped picture</source>
         <translation>l&apos;immagine trascinata</translation>
     </message>
+    <message>
+        <source>Chan&amp;ge This Entry to %1</source>
+        <translation>&amp;Modifica questo inserimento in %1</translation>
+    </message>
 </context>
 <context>
     <name>board</name>

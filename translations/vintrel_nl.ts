@@ -512,6 +512,10 @@ Sudoku hebt ingevuld</translation>
         <source>the dropped picture</source>
         <translation>de neergezette afbeelding</translation>
     </message>
+    <message>
+        <source>Chan&amp;ge This Entry to %1</source>
+        <translation>Dit cijfer &amp;wijzigen in %1</translation>
+    </message>
 </context>
 <context>
     <name>board</name>
