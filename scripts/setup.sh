@@ -14,7 +14,7 @@ packages=(
   libbenchmark-dev libqqwing-dev xz-utils
   xvfb xauth x11-utils
   clang-format
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
   lintian
 )
 
