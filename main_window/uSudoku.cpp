@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uSudoku.h"
 
+#include "BlinkRest.h"
 #include "CustomLabel.h"
 #include "ErrorHandler.h"
 #include "FocusFrame.h"
@@ -44,6 +45,7 @@ namespace {
 constexpr int PanelSize = 372;
 constexpr int Margin = 2;
 const QColor Red(255, 0, 0);
+constexpr int CursorRest = 10000; // ms without input before the number box's cursor rests
 
 QFont Font(const char* Family, int PixelSize, bool Bold) {
     QFont F{QString::fromLatin1(Family)};
@@ -123,6 +125,7 @@ TfSudoku::TfSudoku(QWidget* Parent)
     : QWidget(Parent) {
     CreateControls();
     FormCreate();
+    RestBlinkingAfter(CursorRest);
 }
 
 void TfSudoku::CreateControls() {

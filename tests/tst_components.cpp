@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in controls on their own: the error text rule, the number box's reading, and the
 // square label's lines.
+#include "BlinkRest.h"
 #include "CustomLabel.h"
 #include "ErrorHandler.h"
 #include "SpinEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -43,6 +45,7 @@ private slots:
     void squareLinesStayInside();
     void longMessagesFitTheScreen_data();
     void longMessagesFitTheScreen();
+    void idleCursorStopsBlinking();
 };
 
 void TestComponents::squareLinesStayInside_data() {
@@ -176,6 +179,63 @@ void TestComponents::longMessagesFitTheScreen() {
     QVERIFY(Shown.startsWith(Message.left(10)));
     QVERIFY(Shown.endsWith(ErrorText(Message).right(10)));
     QVERIFY(Shown.contains(QChar(0x2026)));
+}
+
+namespace {
+
+// Counts the timer events that reach Edit or what it holds: the text cursor's blinking.
+class Wakes : public QObject {
+public:
+    explicit Wakes(QWidget* Edit)
+        : Edit(Edit) {
+        qApp->installEventFilter(this);
+    }
+    ~Wakes() override { qApp->removeEventFilter(this); }
+    Wakes(const Wakes&) = delete;
+    Wakes& operator=(const Wakes&) = delete;
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Timer && (Watched == Edit || Watched->parent() == Edit))
+            ++Count;
+        return false;
+    }
+
+private:
+    QWidget* Edit;
+};
+
+} // namespace
+
+// A focused edit blinks its cursor; after the rest without input it no longer wakes the
+// program, and a key brings the blinking back.
+void TestComponents::idleCursorStopsBlinking() {
+    QApplication::setCursorFlashTime(200);
+    RestBlinkingAfter(500);
+    QLineEdit Edit;
+    Edit.show();
+    Edit.activateWindow();
+    Edit.setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&Edit));
+    QTest::keyClick(&Edit, Qt::Key_A);
+    {
+        Wakes Blinks(&Edit);
+        QTest::qWait(300);
+        QVERIFY(Blinks.Count > 0);
+    }
+    QTest::qWait(400); // the rest begins
+    {
+        Wakes Blinks(&Edit);
+        QTest::qWait(600);
+        QCOMPARE(Blinks.Count, 0);
+    }
+    QTest::keyClick(&Edit, Qt::Key_B);
+    {
+        Wakes Blinks(&Edit);
+        QTest::qWait(300);
+        QVERIFY(Blinks.Count > 0);
+    }
 }
 
 QTEST_MAIN(TestComponents)
