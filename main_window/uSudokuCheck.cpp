@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Check Board and the mending it offers: changing an entry in its own place, taking back the
 // entry that does not fit, and the given that, changed, gives the puzzle one solution; and the
-// wiring of the Next Step window, which says what Check says where the board cannot be solved.
+// wiring of the Next Step window, which says what Check says, and offers its mending, where the
+// board cannot be solved.
 #include "uSudoku.h"
 
 #include "CustomLabel.h"
@@ -116,6 +117,8 @@ void TfSudoku::NextStepClick() {
             lMainClick(MainLabels[static_cast<std::size_t>(board::Index(Where))]);
         });
         connect(NextStep, &TfNextStep::UndoToIt, this, &TfSudoku::UndoTo);
+        connect(NextStep, &TfNextStep::ChangeIt, this,
+                [this](int Entry, int Digit) { ChangeEntry(Engine.EntryAt(Entry).Where, Digit); });
         connect(NextStep, &TfNextStep::Pointed, this, &TfSudoku::OutlineStep);
     }
     NextStep->ShowBeside();
@@ -127,7 +130,8 @@ void TfSudoku::FollowSteps() {
     if (!NextStep || !NextStep->isVisible())
         return;
     const CheckResult Result = Check();
-    NextStep->Follow(Engine, Result.Solvable, Result.Text, Result.Wrong);
+    NextStep->Follow(Engine, Result.Solvable, Result.Text, Result.Wrong, Result.SlipEntry,
+                     Result.SlipDigit);
 }
 
 // Cause and result told apart by two colours that read without red/green distinction.

@@ -36,6 +36,8 @@ TfNextStep::TfNextStep(QWidget* Parent)
     Enter->setObjectName(QStringLiteral("bbEnterIt"));
     Undo = new QPushButton(tr("&Undo to It"), this);
     Undo->setObjectName(QStringLiteral("bbUndoToIt"));
+    Change = new QPushButton(tr("C&hange It"), this);
+    Change->setObjectName(QStringLiteral("bbChangeIt"));
     Close = new QPushButton(tr("&Close"), this);
     Close->setObjectName(QStringLiteral("bbClose"));
 
@@ -43,6 +45,7 @@ TfNextStep::TfNextStep(QWidget* Parent)
     Buttons->addStretch();
     Buttons->addWidget(Enter);
     Buttons->addWidget(Undo);
+    Buttons->addWidget(Change);
     Buttons->addWidget(Close);
     auto* Layout = new QVBoxLayout(this);
     Layout->addWidget(Ahead);
@@ -62,13 +65,19 @@ TfNextStep::TfNextStep(QWidget* Parent)
         if (WrongEntry != 0)
             emit UndoToIt(WrongEntry);
     });
+    connect(Change, &QPushButton::clicked, this, [this] {
+        if (SlipEntry != 0)
+            emit ChangeIt(SlipEntry, SlipDigit);
+    });
     connect(Close, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void TfNextStep::Follow(const board::Board& Board, bool Solvable, const QString& Problem,
-                        int Wrong) {
+void TfNextStep::Follow(const board::Board& Board, bool Solvable, const QString& Problem, int Wrong,
+                        int Slip, int Digit) {
     Steps.clear();
     WrongEntry = Solvable ? 0 : Wrong;
+    SlipEntry = Solvable || WrongEntry != 0 ? 0 : Slip;
+    SlipDigit = Digit;
     List->clear();
     if (Solvable) {
         const steps::Path Path = steps::Solve(steps::Grid::From(Board), true);
@@ -90,11 +99,13 @@ void TfNextStep::Follow(const board::Board& Board, bool Solvable, const QString&
     } else {
         Ahead->setText(Problem);
     }
-    Enter->setVisible(WrongEntry == 0);
+    Enter->setVisible(WrongEntry == 0 && SlipEntry == 0);
     Enter->setEnabled(!Steps.empty());
-    Enter->setDefault(WrongEntry == 0 && !Steps.empty());
+    Enter->setDefault(WrongEntry == 0 && SlipEntry == 0 && !Steps.empty());
     Undo->setVisible(WrongEntry != 0);
     Undo->setDefault(WrongEntry != 0);
+    Change->setVisible(SlipEntry != 0);
+    Change->setDefault(SlipEntry != 0);
     if (!Steps.empty())
         List->setCurrentRow(static_cast<int>(Steps.size()) - 1);
     else

@@ -21,8 +21,10 @@ public:
     explicit TfNextStep(QWidget* Parent = nullptr);
 
     // What the window shows for a board: the steps when the board leads to one solution;
-    // otherwise Problem, with "Undo to It" when Wrong names the entry that does not fit.
-    void Follow(const board::Board& Board, bool Solvable, const QString& Problem, int Wrong);
+    // otherwise Problem, with "Undo to It" when Wrong names the entry that does not fit, or
+    // "Change It" when Slip names a given that, as SlipDigit, gives the puzzle one solution.
+    void Follow(const board::Board& Board, bool Solvable, const QString& Problem, int Wrong,
+                int Slip = 0, int SlipDigit = 0);
     // Shows the window, or brings it to the front; the first time beside its parent window.
     void ShowBeside();
 
@@ -34,6 +36,8 @@ signals:
     void EnterIt(board::Square Where, int Digit);
     // Undo to It: the entry that does not fit.
     void UndoToIt(int Entry);
+    // Change It: the given copied wrong, and the digit that mends it.
+    void ChangeIt(int Entry, int Digit);
     // The squares of the step pointed at, in reading order: what causes it and what it yields.
     // Both empty when none is pointed at.
     void Pointed(const std::vector<int>& Cause, const std::vector<int>& Result);
@@ -49,9 +53,12 @@ private:
     QListWidget* List = nullptr;
     QPushButton* Enter = nullptr;
     QPushButton* Undo = nullptr;
+    QPushButton* Change = nullptr;
     QPushButton* Close = nullptr;
     std::vector<steps::Step> Steps;
     int WrongEntry = 0;
+    int SlipEntry = 0;
+    int SlipDigit = 0;
     int Generation = 0; // of the board followed: a late rating of an older one is dropped
     bool Placed = false;
 };

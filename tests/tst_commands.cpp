@@ -148,6 +148,7 @@ private slots:
     void typedDigitReplacesTheBox();
     void copyingByKeysAlone();
     void mendAGivenFromCheck();
+    void mendAGivenFromNextStep();
     void takeItBackFromCheck();
     void changeEntry_data();
     void changeEntry();
@@ -867,6 +868,27 @@ void TestCommands::mendAGivenFromCheck() {
     QCOMPARE(B.EntryOf(SquareAt(1, 1)), 1);
     QCOMPARE(P->Main(SquareAt(1, 1))->palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(LabelsDiffer(*P).isEmpty());
+}
+
+// The Next Step window names a given copied wrong as Check does, and offers Change It too.
+void TestCommands::mendAGivenFromNextStep() {
+    QGuiApplication::clipboard()->setText("2" + Sample.mid(1));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    Press(Qt::Key_H, Qt::ControlModifier);
+    auto* Window = P->fSudoku.findChild<TfNextStep*>();
+    QVERIFY(Window && Window->isVisible());
+    QVERIFY(Window->findChild<QLabel*>("lAhead")->text().endsWith(
+        "Row 1, column 1 holds 2; with 5 there the puzzle has one solution."));
+    auto* Change = Window->findChild<QPushButton*>("bbChangeIt");
+    QVERIFY(Change->isVisible() && Change->isDefault());
+    QVERIFY(!Window->findChild<QPushButton*>("bbEnterIt")->isVisible());
+    QVERIFY(!Window->findChild<QPushButton*>("bbUndoToIt")->isVisible());
+    QTest::mouseClick(Change, Qt::LeftButton);
+    QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), Entered(Sample, true)).empty());
+    QVERIFY(LabelsDiffer(*P).isEmpty());
+    QVERIFY(!Change->isVisible());
+    QVERIFY(Window->findChild<QPushButton*>("bbEnterIt")->isVisible());
+    Window->close();
 }
 
 // Take It Back, the default, removes the entry that does not fit and keeps those after it.

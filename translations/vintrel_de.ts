@@ -247,6 +247,10 @@ Hoffentlich ist es Ihnen nützlich
         <source>Hardest step ahead: %1.</source>
         <translation>Schwierigster Schritt bis zum Ende: %1.</translation>
     </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>

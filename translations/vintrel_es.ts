@@ -247,6 +247,10 @@ Escríbame con cualquier comentario</translation>
         <source>Hardest step ahead: %1.</source>
         <translation>Paso más difícil de lo que queda: %1.</translation>
     </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>Ca&amp;mbiarlo</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>

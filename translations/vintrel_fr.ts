@@ -247,6 +247,10 @@ N&apos;hésitez pas à m&apos;écrire vos remarques</translation>
         <source>Hardest step ahead: %1.</source>
         <translation>Étape la plus difficile à venir : %1.</translation>
     </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>&amp;Modifier</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>

@@ -247,6 +247,10 @@ Scrivetemi per qualsiasi commento</translation>
         <source>Hardest step ahead: %1.</source>
         <translation>Passo più difficile da qui alla fine: %1.</translation>
     </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>&amp;Modificalo</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>

@@ -247,6 +247,10 @@ Stuur me gerust uw opmerkingen</translation>
         <source>Hardest step ahead: %1.</source>
         <translation>Moeilijkste stap tot het einde: %1.</translation>
     </message>
+    <message>
+        <source>C&amp;hange It</source>
+        <translation>&amp;Wijzigen</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>
