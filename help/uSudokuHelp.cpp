@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uSudokuHelp.h"
 
+#include "Placement.h"
+
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -33,17 +35,6 @@ void TfDlgHelp::SetPicture(const QImage& Picture) {
     Browser->document()->addResource(QTextDocument::ImageResource,
                                      QUrl(QString::fromLatin1(PictureUrl)), Picture);
     Browser->setHtml(Text());
-}
-
-QPoint TfDlgHelp::BesidePosition(const QRect& Main, const QSize& Help, const QRect& Available) {
-    constexpr int Gap = 8;
-    const int Top = std::clamp(Main.top(), Available.top(),
-                               std::max(Available.top(), Available.bottom() + 1 - Help.height()));
-    if (Main.right() + Gap + Help.width() <= Available.right() + 1)
-        return {Main.right() + 1 + Gap, Top};
-    if (Main.left() - Gap - Help.width() >= Available.left())
-        return {Main.left() - Gap - Help.width(), Top};
-    return {std::max(Available.left(), Available.right() + 1 - Help.width()), Top};
 }
 
 void TfDlgHelp::ShowHelp() {

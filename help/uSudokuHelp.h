@@ -24,11 +24,6 @@ public:
     static QString Text();
     static const char* const PictureUrl;
 
-    // Where the help goes beside a main window at Main: to its right where the available area
-    // has room, else to its left, else as far to the right as the area allows; level with its
-    // top.
-    static QPoint BesidePosition(const QRect& Main, const QSize& Help, const QRect& Available);
-
 private:
     QTextBrowser* Browser = nullptr;
     bool Placed = false;

@@ -3,6 +3,7 @@
 // entry that does not fit, and the given that, changed, gives the puzzle one solution; and the
 // wiring of the Next Step window, which says what Check says, and offers its mending, where the
 // board cannot be solved.
+#include "Translations.h"
 #include "uSudoku.h"
 
 #include "CustomLabel.h"

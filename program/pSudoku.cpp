@@ -16,6 +16,9 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,7 +36,49 @@ QString Variable(const char* Name) {
 // an abort and a core dump, so the start-up says in one line what is wrong and ends cleanly.
 QStringList HeldMessages;
 
+// What the libraries under Qt write to standard error themselves meanwhile (libwayland's
+// "error: XDG_RUNTIME_DIR is invalid ..."), held back the same way in a file of its own.
+class HeldStandardError {
+public:
+    HeldStandardError() {
+        std::fflush(stderr);
+        Saved = ::dup(STDERR_FILENO);
+        if (std::FILE* Held = std::tmpfile(); Held != nullptr && Saved >= 0) {
+            File = Held;
+            ::dup2(::fileno(File), STDERR_FILENO);
+        }
+    }
+    ~HeldStandardError() { Release(); }
+    HeldStandardError(const HeldStandardError&) = delete;
+    HeldStandardError& operator=(const HeldStandardError&) = delete;
+
+    // Standard error back where it was; what was held, to be said or dropped.
+    QString Release() {
+        QByteArray Said;
+        if (File != nullptr) {
+            std::fflush(stderr);
+            ::dup2(Saved, STDERR_FILENO);
+            std::rewind(File);
+            char Buffer[4096];
+            for (std::size_t Got; (Got = std::fread(Buffer, 1, sizeof Buffer, File)) > 0;)
+                Said.append(Buffer, qsizetype(Got));
+            std::fclose(File);
+            File = nullptr;
+        }
+        if (Saved >= 0)
+            ::close(std::exchange(Saved, -1));
+        return QString::fromLocal8Bit(Said).trimmed();
+    }
+
+private:
+    int Saved = -1;
+    std::FILE* File = nullptr;
+};
+HeldStandardError* Holding = nullptr;
+
 [[noreturn]] void CannotStart(const QString& Fatal) {
+    if (Holding != nullptr)
+        HeldMessages.prepend(Holding->Release());
     const QString Said = HeldMessages.join(QLatin1Char('\n')) + QLatin1Char('\n') + Fatal;
     QString Line;
     if (Said.contains(QLatin1String("could not connect to display"), Qt::CaseInsensitive) ||
@@ -147,7 +192,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const QtMessageHandler Previous = qInstallMessageHandler(StartingUp);
+    std::optional<HeldStandardError> Held(std::in_place);
+    Holding = &*Held;
     QApplication Application(argc, argv);
+    Holding = nullptr;
+    if (const QString Said = Held->Release(); !Said.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(Said));
+    Held.reset();
     qInstallMessageHandler(Previous);
     for (const QString& Message : std::as_const(HeldMessages))
         qWarning("%s", qPrintable(Message));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NextStep.h"
 
-#include "Storage.h"
-#include "uSudokuHelp.h"
+#include "Placement.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -122,8 +122,8 @@ void TfNextStep::ShowBeside() {
         Placed = true;
         const QWidget* Main = parentWidget()->window();
         if (const QScreen* Screen = Main->screen())
-            move(TfDlgHelp::BesidePosition(Main->frameGeometry(), frameGeometry().size(),
-                                           Screen->availableGeometry()));
+            move(BesidePosition(Main->frameGeometry(), frameGeometry().size(),
+                                Screen->availableGeometry()));
     }
     show();
     raise();

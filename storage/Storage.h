@@ -92,7 +92,3 @@ private:
 };
 
 } // namespace storage
-
-// The engine's sentence in the language the program runs in: its template translated, then
-// filled in one pass, so a value that holds "%2" stays as it is.
-QString Translated(const board::Message& M, const char* Context = "board");

@@ -5,6 +5,7 @@
 #include "BoardText.h"
 #include "FocusFrame.h"
 #include "NextStep.h"
+#include "Placement.h"
 #include "PuzzleText.h"
 #include "SaveFormat.h"
 #include "Storage.h"
@@ -1032,7 +1033,7 @@ void TestCommands::helpBeside_data() {
 void TestCommands::helpBeside() {
     QFETCH(QRect, Main);
     QFETCH(QPoint, TopLeft);
-    QCOMPARE(TfDlgHelp::BesidePosition(Main, QSize(560, 620), QRect(0, 0, 1920, 1080)), TopLeft);
+    QCOMPARE(BesidePosition(Main, QSize(560, 620), QRect(0, 0, 1920, 1080)), TopLeft);
 }
 
 // Save As and Open start in the folder the last of them was left in, across a restart too.

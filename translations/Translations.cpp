@@ -47,3 +47,20 @@ void InstallTranslations(const QLocale& Language) {
         QCoreApplication::installTranslator(Theirs.get()))
         Qts = std::move(Theirs);
 }
+
+QString Translated(const board::Message& M, const char* Context) {
+    const QString Template = QCoreApplication::translate(Context, M.Template.c_str());
+    QString Out;
+    for (qsizetype I = 0; I < Template.size(); ++I) {
+        const int N = I + 1 < Template.size() ? Template[I + 1].digitValue() : -1;
+        if (Template[I] == QLatin1Char('%') && N >= 1 && N <= int(M.Args.size())) {
+            const auto Index = static_cast<std::size_t>(N - 1);
+            const board::Message* Inner = M.Part(Index);
+            Out += Inner ? Translated(*Inner, Context) : QString::fromStdString(M.Args[Index]);
+            ++I;
+        } else {
+            Out += Template[I];
+        }
+    }
+    return Out;
+}

@@ -3,6 +3,8 @@
 // and Qt's texts for its dialogs, from the system's Qt translations.
 #pragma once
 
+#include "Message.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -13,3 +15,7 @@ void InstallTranslations(const QLocale& Language);
 
 // The languages the program's own texts come in, besides English ("de", "fr", ...).
 QStringList TranslatedLanguages();
+
+// The engine's sentence in the language the program runs in: its template translated, then
+// filled in one pass, so a value that holds "%2" stays as it is.
+QString Translated(const board::Message& M, const char* Context = "board");

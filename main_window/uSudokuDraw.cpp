@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drawing the board: the grid lines, and every square's caption, font and colour as the engine
+// says, with what a screen reader says and the why of a red square.
+#include "uSudoku.h"
+#include "uSudokuLooks.h"
+
+#include "CustomLabel.h"
+#include "ErrorHandler.h"
+#include "Image.h"
+#include "PuzzleText.h"
+#include "SaveFormat.h"
+#include "Solver.h"
+#include "Translations.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+using namespace looks;
+
+void TfSudoku::DrawGrid(TImage* Image, int CellWidth, int CellHeight) {
+    const QRect Bounds = Image->geometry();
+    Image->Rectangle(1, 1, Bounds.width() + 2, Bounds.height() + 1);
+    for (int I = 1; I <= 10; ++I) {
+        const int PenWidth = (I - 1) % 3 == 0 ? 2 : 1;
+        const int X = Margin + (I - 1) * CellWidth;
+        const int Y = Margin + (I - 1) * CellHeight;
+        Image->Line({X, Bounds.top() + 2}, {X, Bounds.height() - 2}, PenWidth);
+        Image->Line({Bounds.left() + 2, Y}, {Bounds.width() - 2, Y}, PenWidth);
+    }
+}
+
+void TfSudoku::DrawBoard() {
+    const QFont MainFont = Font("Arial", 24, true);
+    const QFont PlanSmall = Font("Courier New", 11, false);
+    const QFont PlanSmallBold = Font("Courier New", 11, true);
+    const QFont PlanLarge = Font("Courier New", 24, true); // 18 pt
+    for (int I = 0; I < board::SquareCount; ++I) {
+        const board::Square Where = board::SquareOf(I);
+        const board::MainLook Main = Engine.Main(Where);
+        TCustomLabel* MainLabel = MainLabels[I];
+        SetFont(MainLabel, MainFont);
+        SetAlignment(MainLabel, Qt::AlignCenter);
+        SetColour(MainLabel, QPalette::WindowText, ColourOf(Main.FontColour));
+        SetText(MainLabel, QString::fromStdString(Main.Caption));
+
+        const board::PlanLook Plan = Engine.Plan(Where);
+        TCustomLabel* PlanLabel = PlanLabels[I];
+        SetFont(PlanLabel, Plan.Large ? PlanLarge : Plan.Bold ? PlanSmallBold : PlanSmall);
+        SetAlignment(PlanLabel, Plan.Large ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+        SetColour(PlanLabel, QPalette::WindowText, ColourOf(Plan.FontColour));
+        SetText(PlanLabel, PlanText(Plan));
+
+        // What a screen reader says, and the why of a red square, redone only where they change.
+        const char Shown = Main.Caption.empty() ? ' ' : Main.Caption[0];
+        if (NamedMain[I] != Shown) {
+            NamedMain[I] = Shown;
+            MainLabel->setAccessibleName(
+                Places[I] + (Shown == ' ' ? tr("empty") : QString(QLatin1Char(Shown))));
+        }
+        const board::Candidates Possible = Engine.Possible(Where);
+        if (NamedPlan[I] != Possible) {
+            NamedPlan[I] = Possible;
+            QStringList Digits;
+            for (int D = 1; D <= 9; ++D)
+                if ((Possible >> (D - 1) & 1U) != 0)
+                    Digits.append(QString::number(D));
+            PlanLabel->setAccessibleName(
+                Places[I] + (Digits.isEmpty() ? tr("none") : Digits.join(QStringLiteral(", "))));
+        }
+        QStringList Reasons;
+        for (const board::Message& Reason : Engine.Why(Where))
+            Reasons.append(Translated(Reason));
+        const QString Why = Reasons.join(QLatin1Char('\n'));
+        if (PlanLabel->toolTip() != Why) {
+            PlanLabel->setToolTip(Why);
+            PlanLabel->setAccessibleDescription(Why);
+        }
+    }
+    SetColour(bbSetGrid, QPalette::ButtonText, Engine.IsSet() ? Red : QColor(Qt::black));
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the main window's parts set their looks: fonts, colours and texts through the widgets' own
+// properties, each set only when it changes, so drawing the board repaints what changed alone.
+#pragma once
+
+#include "Board.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+namespace looks {
+
+inline constexpr int Margin = 2;
+inline const QColor Red(255, 0, 0);
+
+inline QFont Font(const char* Family, int PixelSize, bool Bold) {
+    QFont F{QString::fromLatin1(Family)};
+    F.setPixelSize(PixelSize);
+    F.setBold(Bold);
+    return F;
+}
+
+inline QColor ColourOf(board::Colour C) {
+    return C == board::Colour::Red ? Red : QColor(Qt::black);
+}
+
+inline void SetColour(QWidget* Widget, QPalette::ColorRole Role, const QColor& Colour) {
+    if (Widget->palette().color(Role) == Colour)
+        return;
+    QPalette P = Widget->palette();
+    P.setColor(Role, Colour);
+    Widget->setPalette(P);
+}
+
+inline void SetFont(QWidget* Widget, const QFont& F) {
+    if (Widget->font() != F)
+        Widget->setFont(F);
+}
+
+inline void SetText(QLabel* Label, const QString& Text) {
+    if (Label->text() != Text)
+        Label->setText(Text);
+}
+
+inline void SetAlignment(QLabel* Label, Qt::Alignment Alignment) {
+    if (Label->alignment() != Alignment)
+        Label->setAlignment(Alignment);
+}
+
+// A plan caption lists the possible digits in 18 characters; the square shows them as three
+// lines of three, each digit keeping its place. Qt's word wrap would let the digits after a
+// blank slide left at a line break, so the lines are split here.
+inline QString PlanText(const board::PlanLook& Look) {
+    const QString Caption = QString::fromStdString(Look.Caption);
+    if (Caption.size() != 18)
+        return Caption;
+    return Caption.mid(0, 5) + QLatin1Char('\n') + Caption.mid(6, 5) + QLatin1Char('\n') +
+           Caption.mid(12, 5);
+}
+
+} // namespace looks
