@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pPicture.h"
-#include "PictureModule.h"
+
+#include "Modules.h"
+#include "PictureLine.h"
 
 #include <QCoreApplication>
 
@@ -9,8 +11,16 @@
 int PrintPicture(const QString& File, int Argc, char** Argv) {
     // Qt's image readers are plug-ins found through the application object; no display needed.
     QCoreApplication Core(Argc, Argv);
+    QString Error;
+    const auto Read = reinterpret_cast<PictureLineFunction>(storage::ModuleEntry(
+        QStringLiteral("libvintrel_picture.so"), VINTREL_PICTURE_LINE_ENTRY, Error));
+    if (Read == nullptr) {
+        std::fprintf(stderr, "vintrel: the picture reader %s\n",
+                     Error.isEmpty() ? "is not installed" : qPrintable(Error));
+        return 1;
+    }
     QString Problem;
-    const QString Line = picture_window::ReadPuzzleLine(File, Problem);
+    const QString Line = Read(File, Problem);
     if (Line.isEmpty()) {
         std::fprintf(stderr, "vintrel: %s\n", qPrintable(Problem));
         return 1;

@@ -1,24 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: the command line, start-up in its fixed order, then the event loop until the
-// main window closes.
-#include "OneCopy.h"
-#include "Storage.h"
-#include "Translations.h"
+// The program: the command line on Qt Core alone; the jobs that print run here, and the window
+// is a module loaded only when it is wanted.
+#include "Modules.h"
+#include "pOptions.h"
 #include "pPicture.h"
 #include "pSteps.h"
-#include "uSudoku.h"
-#include "uSudokuAbout.h"
+#include "pWindow.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
-#include <QIcon>
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -28,92 +19,18 @@ bool Set(const char* Name) {
     return Value != nullptr && *Value != '\0';
 }
 
-QString Variable(const char* Name) {
-    return QString::fromLocal8Bit(qgetenv(Name));
-}
-
-// What Qt says while it opens the display, held back: when that fails it ends the program with
-// an abort and a core dump, so the start-up says in one line what is wrong and ends cleanly.
-QStringList HeldMessages;
-
-// What the libraries under Qt write to standard error themselves meanwhile (libwayland's
-// "error: XDG_RUNTIME_DIR is invalid ..."), held back the same way in a file of its own.
-class HeldStandardError {
-public:
-    HeldStandardError() {
-        std::fflush(stderr);
-        Saved = ::dup(STDERR_FILENO);
-        if (std::FILE* Held = std::tmpfile(); Held != nullptr && Saved >= 0) {
-            File = Held;
-            ::dup2(::fileno(File), STDERR_FILENO);
-        }
-    }
-    ~HeldStandardError() { Release(); }
-    HeldStandardError(const HeldStandardError&) = delete;
-    HeldStandardError& operator=(const HeldStandardError&) = delete;
-
-    // Standard error back where it was; what was held, to be said or dropped.
-    QString Release() {
-        QByteArray Said;
-        if (File != nullptr) {
-            std::fflush(stderr);
-            ::dup2(Saved, STDERR_FILENO);
-            std::rewind(File);
-            char Buffer[4096];
-            for (std::size_t Got; (Got = std::fread(Buffer, 1, sizeof Buffer, File)) > 0;)
-                Said.append(Buffer, qsizetype(Got));
-            std::fclose(File);
-            File = nullptr;
-        }
-        if (Saved >= 0)
-            ::close(std::exchange(Saved, -1));
-        return QString::fromLocal8Bit(Said).trimmed();
-    }
-
-private:
-    int Saved = -1;
-    std::FILE* File = nullptr;
-};
-HeldStandardError* Holding = nullptr;
-
-[[noreturn]] void CannotStart(const QString& Fatal) {
-    if (Holding != nullptr)
-        HeldMessages.prepend(Holding->Release());
-    const QString Said = HeldMessages.join(QLatin1Char('\n')) + QLatin1Char('\n') + Fatal;
-    QString Line;
-    if (Said.contains(QLatin1String("could not connect to display"), Qt::CaseInsensitive) ||
-        Said.contains(QLatin1String("Failed to create wl_display"), Qt::CaseInsensitive)) {
-        Line =
-            QStringLiteral("vintrel: cannot open the window: no display answers at %1; start "
-                           "it in a desktop session, or without one under xvfb-run (xvfb-run "
-                           "vintrel)")
-                .arg(Set("DISPLAY")
-                         ? QStringLiteral("DISPLAY=%1").arg(Variable("DISPLAY"))
-                         : QStringLiteral("WAYLAND_DISPLAY=%1").arg(Variable("WAYLAND_DISPLAY")));
-    } else {
-        const QLatin1String Lead("Available platform plugins are:");
-        const qsizetype At = Fatal.indexOf(Lead);
-        const QString Available =
-            At < 0 ? QString()
-                   : Fatal.mid(At + Lead.size()).trimmed().remove(QLatin1Char('.')).simplified();
-        const QString Wanted =
-            Set("QT_QPA_PLATFORM") ? Variable("QT_QPA_PLATFORM") : QStringLiteral("xcb");
-        Line = QStringLiteral("vintrel: cannot open the window: Qt's platform plugin \"%1\" is "
-                              "not available%2; install it (the Debian package qt6-qpa-plugins, "
-                              "or qt6-wayland for Wayland) or set QT_QPA_PLATFORM to one that is")
-                   .arg(Wanted, Available.isEmpty()
-                                    ? QString()
-                                    : QStringLiteral(" (there are: %1)").arg(Available));
-    }
-    std::fprintf(stderr, "%s\n", qPrintable(Line));
-    std::fflush(stderr);
-    std::_Exit(1);
-}
-
-void StartingUp(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
-    if (Type == QtFatalMsg)
-        CannotStart(Message);
-    HeldMessages.append(Message);
+// The window's module; the command ends with the reason when it cannot be loaded.
+const WindowApi* Window() {
+    QString Error;
+    const auto* Api = storage::ModuleApi<WindowApi>(QStringLiteral("libvintrel_window.so"),
+                                                    VINTREL_WINDOW_ENTRY, Error);
+    if (Api != nullptr && Api->Version == WindowVersion)
+        return Api;
+    std::fprintf(stderr, "vintrel: cannot open the window: its module %s\n",
+                 Api != nullptr    ? "does not match the program"
+                 : Error.isEmpty() ? "libvintrel_window.so is not installed"
+                                   : qPrintable(Error));
+    std::exit(1);
 }
 
 } // namespace
@@ -126,59 +43,34 @@ int main(int argc, char* argv[]) {
     QStringList Arguments;
     for (int I = 0; I < argc; ++I)
         Arguments.append(QString::fromLocal8Bit(argv[I]));
-    QCommandLineParser Parser;
-    Parser.setApplicationDescription(
-        QStringLiteral("Helps you work through a printed 9x9 Sudoku, keeping the digits still "
-                       "possible in every square."));
-    const QCommandLineOption Help = Parser.addHelpOption();
-    const QCommandLineOption Version = Parser.addVersionOption();
-    const QCommandLineOption Steps(
-        QStringLiteral("steps"),
-        QStringLiteral("Prints the steps from the puzzle or saved board in <file> (- for standard "
-                       "input) to the solved grid, one a line: technique, results, sentence; "
-                       "without a window."),
-        QStringLiteral("file"));
-    Parser.addOption(Steps);
-    const QCommandLineOption ReadPicture(
-        QStringLiteral("read-picture"),
-        QStringLiteral("Reads the Sudoku in the photo or scan <file> and prints it as one line of "
-                       "81 characters (1-9, . for an empty square); without a window."),
-        QStringLiteral("file"));
-    Parser.addOption(ReadPicture);
-    Parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A puzzle, a saved board or a picture to open."),
-                                 QStringLiteral("[file]"));
+    CommandLine Line;
+    QCommandLineParser& Parser = Line.Parser;
     if (!Parser.parse(Arguments)) {
         std::fprintf(stderr, "vintrel: %s\nTry 'vintrel --help' for more.\n",
                      qPrintable(Parser.errorText()));
         return 2;
     }
-    if (Parser.isSet(Help) || Parser.isSet(QStringLiteral("help-all"))) {
-        // The help names the program after an application object's first argument. For Qt's
-        // own options that is the widgets one, on a platform that needs no display, whose
-        // chatter is held back.
+    if (Parser.isSet(QStringLiteral("help-all"))) {
+        // Qt's own options come with the widgets' application object, in the window's module.
+        return Window()->HelpAll(argc, argv);
+    }
+    if (Parser.isSet(Line.Help)) {
+        // The help names the program after the application object's first argument.
         char Name[] = "vintrel";
         std::vector<char*> Named(argv, argv + argc);
         Named[0] = Name;
         int Count = argc;
-        if (Parser.isSet(Help)) {
-            QCoreApplication Core(Count, Named.data());
-            Parser.process(Core); // prints the help and ends
-        }
-        qputenv("QT_QPA_PLATFORM", "minimal");
-        qInstallMessageHandler(StartingUp);
-        QApplication Widgets(Count, Named.data());
-        Parser.process(Widgets);
-        return 0;
+        QCoreApplication Core(Count, Named.data());
+        Parser.process(Core); // prints the help and ends
     }
-    if (Parser.isSet(Version)) {
+    if (Parser.isSet(Line.Version)) {
         std::printf("vintrel %s\n", VINTREL_VERSION);
         return 0;
     }
-    if (Parser.isSet(Steps))
-        return PrintSteps(Parser.value(Steps));
-    if (Parser.isSet(ReadPicture))
-        return PrintPicture(Parser.value(ReadPicture), argc, argv);
+    if (Parser.isSet(Line.Steps))
+        return PrintSteps(Parser.value(Line.Steps));
+    if (Parser.isSet(Line.ReadPicture))
+        return PrintPicture(Parser.value(Line.ReadPicture), argc, argv);
     if (Parser.positionalArguments().size() > 1) {
         std::fputs("vintrel: one file at most\nTry 'vintrel --help' for more.\n", stderr);
         return 2;
@@ -191,75 +83,5 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
-    const QtMessageHandler Previous = qInstallMessageHandler(StartingUp);
-    std::optional<HeldStandardError> Held(std::in_place);
-    Holding = &*Held;
-    QApplication Application(argc, argv);
-    Holding = nullptr;
-    if (const QString Said = Held->Release(); !Said.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(Said));
-    Held.reset();
-    qInstallMessageHandler(Previous);
-    for (const QString& Message : std::as_const(HeldMessages))
-        qWarning("%s", qPrintable(Message));
-    HeldMessages.clear();
-
-    InstallTranslations(QLocale());
-
-    // The title names the program on the task bar and heads its error boxes.
-    QApplication::setApplicationName(QStringLiteral("Vintrel"));
-    // Ties the windows to the menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.vintrel.Vintrel"));
-
-    // One running copy per kept board: a later start hands its file over and ends.
-    const storage::KeptBoard Kept;
-    storage::OneCopy Copy(Kept.Path().isEmpty() ? QString()
-                                                : QFileInfo(Kept.Path()).absolutePath());
-    switch (Copy.Start(File)) {
-    case storage::OneCopy::Outcome::HandedOver:
-        return 0;
-    case storage::OneCopy::Outcome::Refused:
-        std::fprintf(stderr, "vintrel: %s\n", qPrintable(Copy.Refusal()));
-        return 1;
-    case storage::OneCopy::Outcome::Silent:
-        std::fprintf(stderr,
-                     "vintrel: another copy keeps the board in %s but does not answer; end it "
-                     "and start again\n",
-                     qPrintable(QDir::toNativeSeparators(QFileInfo(Kept.Path()).absolutePath())));
-        return 1;
-    case storage::OneCopy::Outcome::Running:
-        break;
-    }
-
-    TfSudoku fSudoku;
-    TfDlgAbout fDlgAbout(&fSudoku);
-    fSudoku.SetAboutDialog(&fDlgAbout);
-    fSudoku.SetKeptBoard(&Kept);
-    Copy.WhenAsked([&fSudoku](const QString& Handed) { return fSudoku.Summoned(Handed); });
-
-    // Every change is kept at once and made durable soon after; closing the window makes sure.
-
-    // X11 takes the window class from the application name when the first window is made, once
-    // for all; the class that names the desktop entry lets a desktop tie the windows to the menu
-    // entry and its icon. The name then goes back to the title, which heads every box.
-    QApplication::setApplicationName(QGuiApplication::desktopFileName());
-    fSudoku.show();
-    QApplication::setApplicationName(QStringLiteral("Vintrel"));
-    fSudoku.activateWindow();
-    fSudoku.RestoreKeptBoard();
-    // The icon waits for the first frame: reading it wakes Qt's image readers, some
-    // milliseconds the window does not need to appear.
-    QMetaObject::invokeMethod(
-        &fSudoku,
-        [] {
-            QIcon Icon;
-            for (const int Size : {16, 32, 48, 128}) // larger views take the entry's themed icon
-                Icon.addFile(QStringLiteral(":/icons/vintrel-%1.png").arg(Size), QSize(Size, Size));
-            QApplication::setWindowIcon(Icon); // the main window and the About dialog alike
-        },
-        Qt::QueuedConnection);
-    if (!File.isEmpty())
-        QMetaObject::invokeMethod(
-            &fSudoku, [&fSudoku, File] { fSudoku.OpenFile(File); }, Qt::QueuedConnection);
-    return QApplication::exec();
+    return Window()->Run(argc, argv, File);
 }

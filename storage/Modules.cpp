@@ -2,13 +2,19 @@
 #include "Modules.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 
 namespace storage {
 
 QFunctionPointer ModuleEntry(const QString& Name, const char* Entry, QString& Error) {
-    const QString Folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // The program's own folder; before there is an application object, as the system tells it.
+    const QString Folder =
+        (QCoreApplication::instance() != nullptr
+             ? QCoreApplication::applicationDirPath()
+             : QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath()) +
+        QLatin1Char('/');
     const QStringList Places = {Folder + Name, Folder + QStringLiteral("../") + Name,
                                 Folder + QStringLiteral(VINTREL_MODULE_FOLDER "/") + Name};
     for (const QString& Place : Places) {

@@ -65,6 +65,15 @@ run -- --read-picture "$blank.pgm"
 [[ $status -eq 1 && $err == "vintrel: No Sudoku grid was found in “$blank.pgm”." ]] || fail "--read-picture blank: $status $err"
 rm -f "$blank" "$blank.pgm"
 
+# The command-line jobs start on Qt Core: --steps loads no Qt library beside it, --read-picture
+# only what the picture reader's module needs, no widgets.
+loaded=$(head -1 "$(dirname "$0")/puzzles/qqwing-expert.txt" |
+  env -u DISPLAY LD_DEBUG=files "$program" --steps - 2>&1 >/dev/null | grep -o 'libQt6[A-Za-z]*' | sort -u | tr '\n' ' ')
+[[ $loaded == "libQt6Core " ]] || fail "--steps loads more than Qt Core: $loaded"
+loaded=$(env -u DISPLAY LD_DEBUG=files "$program" --read-picture "$photos/image1.jpg" 2>&1 >/dev/null |
+  grep -o 'libQt6[A-Za-z]*' | sort -u | tr '\n' ' ')
+[[ $loaded != *Widgets* ]] || fail "--read-picture loads the widgets: $loaded"
+
 for case in "DISPLAY=:99" "DISPLAY=nohost:0" "DISPLAY=garbage" "QT_QPA_PLATFORM=wayland" \
             "WAYLAND_DISPLAY=wayland-99" "QT_QPA_PLATFORM=bogus" "NO_DISPLAY_AT_ALL=1"; do
   run "$case" "HOME=/nonexistent" --

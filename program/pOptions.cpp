@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pOptions.h"
+
+CommandLine::CommandLine()
+    : Help(Parser.addHelpOption())
+    , Version(Parser.addVersionOption())
+    , Steps(QStringLiteral("steps"),
+            QStringLiteral("Prints the steps from the puzzle or saved board in <file> (- for "
+                           "standard input) to the solved grid, one a line: technique, results, "
+                           "sentence; without a window."),
+            QStringLiteral("file"))
+    , ReadPicture(QStringLiteral("read-picture"),
+                  QStringLiteral("Reads the Sudoku in the photo or scan <file> and prints it as "
+                                 "one line of 81 characters (1-9, . for an empty square); without "
+                                 "a window."),
+                  QStringLiteral("file")) {
+    Parser.setApplicationDescription(
+        QStringLiteral("Helps you work through a printed 9x9 Sudoku, keeping the digits still "
+                       "possible in every square."));
+    Parser.addOption(Steps);
+    Parser.addOption(ReadPicture);
+    Parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A puzzle, a saved board or a picture to open."),
+                                 QStringLiteral("[file]"));
+}

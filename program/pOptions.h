@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's command line: its options, read the same way by the command and by its window.
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+struct CommandLine {
+    CommandLine();
+    QCommandLineParser Parser;
+    QCommandLineOption Help;
+    QCommandLineOption Version;
+    QCommandLineOption Steps;
+    QCommandLineOption ReadPicture;
+};
