@@ -4,9 +4,11 @@
 #include "uSudoku.h"
 #include "uSudokuLooks.h"
 
+#include "AccessibleGrid.h"
 #include "CustomLabel.h"
 #include "ErrorHandler.h"
 #include "Image.h"
+#include "Panel.h"
 #include "PuzzleText.h"
 #include "SaveFormat.h"
 #include "Solver.h"
@@ -38,6 +40,7 @@ void TfSudoku::DrawBoard() {
     for (int I = 0; I < board::SquareCount; ++I) {
         const board::Square Where = board::SquareOf(I);
         const board::MainLook Main = Engine.Main(Where);
+        const int ReadingIndex = (board::GridRow(Where) - 1) * 9 + board::GridColumn(Where) - 1;
         TCustomLabel* MainLabel = MainLabels[I];
         SetFont(MainLabel, MainFont);
         SetAlignment(MainLabel, Qt::AlignCenter);
@@ -57,6 +60,7 @@ void TfSudoku::DrawBoard() {
             NamedMain[I] = Shown;
             MainLabel->setAccessibleName(
                 Places[I] + (Shown == ' ' ? tr("empty") : QString(QLatin1Char(Shown))));
+            TellCellChanged(Panel1, ReadingIndex);
         }
         const board::Candidates Possible = Engine.Possible(Where);
         if (NamedPlan[I] != Possible) {
@@ -67,6 +71,7 @@ void TfSudoku::DrawBoard() {
                     Digits.append(QString::number(D));
             PlanLabel->setAccessibleName(
                 Places[I] + (Digits.isEmpty() ? tr("none") : Digits.join(QStringLiteral(", "))));
+            TellCellChanged(Panel2, ReadingIndex);
         }
         QStringList Reasons;
         for (const board::Message& Reason : Engine.Why(Where))

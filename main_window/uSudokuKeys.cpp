@@ -4,6 +4,7 @@
 #include "uSudoku.h"
 #include "uSudokuLooks.h"
 
+#include "AccessibleGrid.h"
 #include "CustomLabel.h"
 #include "ErrorHandler.h"
 #include "FocusFrame.h"
@@ -37,9 +38,8 @@ void TfSudoku::MoveFrame(int Row, int Column) {
     Column = std::clamp(Column, 1, 9);
     FramedIndex = board::Index(board::SquareAt(Row, Column));
     Frame->SetSquare(MainLabels[static_cast<std::size_t>(FramedIndex)]->geometry());
-    // A screen reader follows the frame.
-    QAccessibleEvent Moved(MainLabels[static_cast<std::size_t>(FramedIndex)], QAccessible::Focus);
-    QAccessible::updateAccessibility(&Moved);
+    // A screen reader follows the frame: it is the table's current cell.
+    TellCurrentCell(Panel1);
 }
 
 bool TfSudoku::GridKey(QKeyEvent* Event) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReadPicture.h"
+
+#include "AccessibleGrid.h"
 #include "PictureModule.h"
 
 #include <QAccessible>
@@ -40,6 +42,14 @@ TReadGrid::TReadGrid(QWidget* Parent)
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(9 * Side + 1, 9 * Side + 1);
     setAccessibleName(tr("Puzzle as read"));
+    MakeAccessibleGrid(
+        this, {[this](int Index) {
+                   return Digits[Index] == 0 ? tr("empty") : QString::number(Digits[Index]);
+               },
+               [this](int Index) {
+                   return !Mended[Index] && Read[Index].Unsure() ? tr("unsure") : QString();
+               },
+               [this](int Index) { return SquareRect(Index).toRect(); }, [this] { return At; }});
 }
 
 QSize TReadGrid::sizeHint() const {
@@ -53,7 +63,11 @@ void TReadGrid::Show(const QImage& Picture, const std::array<picture::Square, 81
 }
 
 void TReadGrid::SetDigits(const std::array<int, 81>& Now, const std::array<bool, 81>& ByUser) {
-    Digits = Now;
+    for (int Index = 0; Index < 81; ++Index)
+        if (Now[Index] != Digits[Index]) {
+            Digits[Index] = Now[Index];
+            TellCellChanged(this, Index);
+        }
     Mended = ByUser;
     Describe();
     update();
@@ -66,6 +80,7 @@ void TReadGrid::SetProposal(const std::vector<picture::Change>& Changes) {
 
 void TReadGrid::SetCurrent(int Index) {
     At = std::clamp(Index, 0, 80);
+    TellCurrentCell(this);
     Describe();
     update();
 }

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -144,6 +145,7 @@ private slots:
     void nextStepWindow();
     void nextStepOnABoardThatCannotBeSolved();
     void tooltipsAndScreenReader();
+    void gridsAreTables();
     void keyboardOnlyEqualsMouse();
     void keyboardGridKeys();
     void typedDigitReplacesTheBox();
@@ -702,6 +704,57 @@ void TestCommands::nextStepOnABoardThatCannotBeSolved() {
     QCOMPARE(Window->findChild<QLabel*>("lAhead")->text(),
              QStringLiteral("Hardest step ahead: Naked single."));
     Window->close();
+}
+
+// Each grid is a 9 × 9 table to a screen reader: a cell knows its row, its column and what it
+// shows, and the keyboard frame is the main table's focused and selected cell.
+void TestCommands::gridsAreTables() {
+    EnterBoard(*P, Entered(".12345689", false));
+    for (const char* Name : {"Panel1", "Panel2"}) {
+        QAccessibleInterface* Table = QAccessible::queryAccessibleInterface(P->Find(Name));
+        QVERIFY(Table != nullptr);
+        QCOMPARE(Table->role(), QAccessible::Table);
+        QAccessibleTableInterface* Rows = Table->tableInterface();
+        QVERIFY(Rows != nullptr);
+        QCOMPARE(Rows->rowCount(), 9);
+        QCOMPARE(Rows->columnCount(), 9);
+        QCOMPARE(Table->childCount(), 81);
+        QAccessibleInterface* Cell = Rows->cellAt(2, 4);
+        QCOMPARE(Cell->role(), QAccessible::Cell);
+        QCOMPARE(Cell->tableCellInterface()->rowIndex(), 2);
+        QCOMPARE(Cell->tableCellInterface()->columnIndex(), 4);
+        QCOMPARE(Table->indexOfChild(Cell), 22);
+        QCOMPARE(Table->childAt(Cell->rect().center().x(), Cell->rect().center().y()), Cell);
+    }
+    auto CellText = [&](const char* Grid, int Row, int Column) {
+        return QAccessible::queryAccessibleInterface(P->Find(Grid))
+            ->tableInterface()
+            ->cellAt(Row, Column)
+            ->text(QAccessible::Name);
+    };
+    QCOMPARE(CellText("Panel1", 0, 1), QString("1"));
+    QCOMPARE(CellText("Panel1", 0, 0), QString("empty"));
+    QCOMPARE(CellText("Panel2", 0, 0), QString("7"));
+    QCOMPARE(CellText("Panel2", 1, 0), QString("3, 4, 5, 6, 7, 8, 9"));
+    EnterDigit(*P, SquareAt(1, 1), 7);
+    QCOMPARE(CellText("Panel1", 0, 0), QString("7"));
+
+    P->fSudoku.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&P->fSudoku));
+    QAccessibleInterface* Main = QAccessible::queryAccessibleInterface(P->Find("Panel1"));
+    QCOMPARE(Main->focusChild(), nullptr); // the number box has the focus
+    QList<QPair<int, int>> Focused;
+    for (const int Key : {Qt::Key_F6, Qt::Key_Right, Qt::Key_Down}) {
+        Press(Key);
+        QAccessibleTableCellInterface* At = Main->focusChild()->tableCellInterface();
+        Focused.append({At->rowIndex(), At->columnIndex()});
+    }
+    QCOMPARE(Focused, (QList<QPair<int, int>>{{0, 0}, {0, 1}, {1, 1}}));
+    QCOMPARE(Main->tableInterface()->selectedCells(),
+             QList<QAccessibleInterface*>{Main->tableInterface()->cellAt(1, 1)});
+    QVERIFY(Main->tableInterface()->cellAt(1, 1)->state().focused);
+    Press(Qt::Key_Escape);
+    QVERIFY(!Main->tableInterface()->cellAt(1, 1)->state().focused);
 }
 
 // The why of every red square as its tooltip and accessible description; names for every square.

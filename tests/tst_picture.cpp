@@ -10,6 +10,7 @@
 #include "SaveFormat.h"
 #include "WindowSupport.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QClipboard>
 #include <QFile>
@@ -424,6 +425,15 @@ private slots:
                                                                  .arg(Left / 9 + 1)
                                                                  .arg(Left % 9 + 1)
                                                                  .arg(Given)));
+                // The grid is a 9 × 9 table to a screen reader, the chosen square its current
+                // cell.
+                QAccessibleInterface* Table = QAccessible::queryAccessibleInterface(Grid);
+                QCOMPARE(Table->role(), QAccessible::Table);
+                QCOMPARE(Table->tableInterface()->rowCount(), 9);
+                QCOMPARE(Table->tableInterface()->columnCount(), 9);
+                QAccessibleInterface* Cell = Table->tableInterface()->cellAt(Left / 9, Left % 9);
+                QCOMPARE(Cell->text(QAccessible::Name), QString(Given));
+                QCOMPARE(Table->focusChild(), Cell);
                 QTest::mouseClick(Modal->findChild<QPushButton*>("bbUsePuzzle"), Qt::LeftButton);
             });
         QCOMPARE(Verdicts, QStringLiteral("More than one solution: a given was probably missed.|"

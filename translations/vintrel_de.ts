@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>TGridTable</name>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
     <name>TfDlgAbout</name>
     <message>
         <source>About Vintrel</source>
@@ -792,6 +803,14 @@ gedruckte Sudoku eingetragen haben</translation>
     <message>
         <source>%1, unsure</source>
         <translation>%1, unsicher</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation>unsicher</translation>
     </message>
 </context>
 <context>

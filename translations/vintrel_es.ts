@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>TGridTable</name>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+</context>
+<context>
     <name>TfDlgAbout</name>
     <message>
         <source>About Vintrel</source>
@@ -792,6 +803,14 @@ introducido el Sudoku impreso</translation>
     <message>
         <source>%1, unsure</source>
         <translation>%1, dudoso</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation>dudosa</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>TGridTable</name>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+</context>
+<context>
     <name>TfDlgAbout</name>
     <message>
         <source>About Vintrel</source>
@@ -792,6 +803,14 @@ saisi le Sudoku imprimé</translation>
     <message>
         <source>%1, unsure</source>
         <translation>%1, incertain</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation>incertain</translation>
     </message>
 </context>
 <context>

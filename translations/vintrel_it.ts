@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>TGridTable</name>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Riga %1</translation>
+    </message>
+</context>
+<context>
     <name>TfDlgAbout</name>
     <message>
         <source>About Vintrel</source>
@@ -792,6 +803,14 @@ inserito il Sudoku stampato</translation>
     <message>
         <source>%1, unsure</source>
         <translation>%1, incerto</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation>incerta</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,17 @@
     </message>
 </context>
 <context>
+    <name>TGridTable</name>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Rij %1</translation>
+    </message>
+</context>
+<context>
     <name>TfDlgAbout</name>
     <message>
         <source>About Vintrel</source>
@@ -792,6 +803,14 @@ Sudoku hebt ingevuld</translation>
     <message>
         <source>%1, unsure</source>
         <translation>%1, onzeker</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>unsure</source>
+        <translation>onzeker</translation>
     </message>
 </context>
 <context>
