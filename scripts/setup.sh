@@ -12,7 +12,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-freefont-ttf fonts-urw-base35 fonts-crosextra-carlito
   fonts-crosextra-caladea fonts-texgyre
   libbenchmark-dev libqqwing-dev xz-utils
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool
+  at-spi2-core python3-pyatspi dbus
   clang-format
   desktop-file-utils appstream groff-base
   lintian
