@@ -188,6 +188,9 @@ void MakeAccessibleGrid(QWidget* Grid, TGridCells Cells) {
     Grids().insert(Grid, std::move(Cells));
     QObject::connect(Grid, &QObject::destroyed, [Grid] { Grids().remove(Grid); });
     // An interface made for the grid before it became a table goes, so the table takes over.
+    // Without a screen reader none was made, and asking would wake the accessibility for nothing.
+    if (!QAccessible::isActive())
+        return;
     if (QAccessibleInterface* Made = QAccessible::queryAccessibleInterface(Grid);
         Made != nullptr && Made->role() != QAccessible::Table)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Made));

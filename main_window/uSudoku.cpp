@@ -168,6 +168,28 @@ void TfSudoku::CreateControls() {
 
     // The main grid takes the keyboard focus only through F6, never through Tab.
     Panel1->setFocusPolicy(Qt::NoFocus);
+    // Both grids are tables to a screen reader; a cell says what its square's name says after
+    // the place, which the table tells by itself.
+    for (TPanel* Grid : {Panel1, Panel2}) {
+        const auto& Labels = Grid == Panel1 ? MainLabels : PlanLabels;
+        auto LabelAt = [&Labels](int Index) {
+            return Labels[static_cast<std::size_t>(
+                board::Index(board::SquareAt(Index / 9 + 1, Index % 9 + 1)))];
+        };
+        MakeAccessibleGrid(
+            Grid, {[this, LabelAt](int Index) {
+                       const int I = board::Index(board::SquareAt(Index / 9 + 1, Index % 9 + 1));
+                       return LabelAt(Index)->accessibleName().mid(
+                           Places[static_cast<std::size_t>(I)].size());
+                   },
+                   [LabelAt](int Index) { return LabelAt(Index)->accessibleDescription(); },
+                   [LabelAt](int Index) { return LabelAt(Index)->geometry(); },
+                   [this, Grid] {
+                       return Grid == Panel1 ? board::GridRow(Framed()) * 9 - 9 +
+                                                   board::GridColumn(Framed()) - 1
+                                             : -1;
+                   }});
+    }
     Panel1->setAccessibleName(Label163->text());
     Panel2->setAccessibleName(Label164->text());
     Panel1->installEventFilter(this);
@@ -203,28 +225,6 @@ void TfSudoku::FormCreate() {
         Places[static_cast<std::size_t>(I)] = tr("Row %1, column %2: ")
                                                   .arg(board::GridRow(board::SquareOf(I)))
                                                   .arg(board::GridColumn(board::SquareOf(I)));
-    // Both grids are tables to a screen reader; a cell says what its square's name says after
-    // the place, which the table tells by itself.
-    for (TPanel* Grid : {Panel1, Panel2}) {
-        const auto& Labels = Grid == Panel1 ? MainLabels : PlanLabels;
-        auto LabelAt = [&Labels](int Index) {
-            return Labels[static_cast<std::size_t>(
-                board::Index(board::SquareAt(Index / 9 + 1, Index % 9 + 1)))];
-        };
-        MakeAccessibleGrid(
-            Grid, {[this, LabelAt](int Index) {
-                       const int I = board::Index(board::SquareAt(Index / 9 + 1, Index % 9 + 1));
-                       return LabelAt(Index)->accessibleName().mid(
-                           Places[static_cast<std::size_t>(I)].size());
-                   },
-                   [LabelAt](int Index) { return LabelAt(Index)->accessibleDescription(); },
-                   [LabelAt](int Index) { return LabelAt(Index)->geometry(); },
-                   [this, Grid] {
-                       return Grid == Panel1 ? board::GridRow(Framed()) * 9 - 9 +
-                                                   board::GridColumn(Framed()) - 1
-                                             : -1;
-                   }});
-    }
 }
 
 bool TfSudoku::event(QEvent* Event) {

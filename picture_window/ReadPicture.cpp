@@ -38,10 +38,7 @@ QString Where(int Index) {
 
 TReadGrid::TReadGrid(QWidget* Parent)
     : QWidget(Parent) {
-    setObjectName(QStringLiteral("ReadGrid"));
-    setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(9 * Side + 1, 9 * Side + 1);
-    setAccessibleName(tr("Puzzle as read"));
+    // A table to a screen reader from the first, before anything asks what it is.
     MakeAccessibleGrid(
         this, {[this](int Index) {
                    return Digits[Index] == 0 ? tr("empty") : QString::number(Digits[Index]);
@@ -50,6 +47,10 @@ TReadGrid::TReadGrid(QWidget* Parent)
                    return !Mended[Index] && Read[Index].Unsure() ? tr("unsure") : QString();
                },
                [this](int Index) { return SquareRect(Index).toRect(); }, [this] { return At; }});
+    setObjectName(QStringLiteral("ReadGrid"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(9 * Side + 1, 9 * Side + 1);
+    setAccessibleName(tr("Puzzle as read"));
 }
 
 QSize TReadGrid::sizeHint() const {
