@@ -20,8 +20,10 @@ QFunctionPointer ModuleEntry(const QString& Name, const char* Entry, QString& Er
     for (const QString& Place : Places) {
         if (!QFileInfo(Place).isFile())
             continue;
-        // Left loaded for the rest of the run, as the functions it hands out are.
-        auto* Library = new QLibrary(Place, QCoreApplication::instance());
+        // Left loaded for the rest of the run, as the functions it hands out are; held here,
+        // the program may load one before it has an application object.
+        static auto* Held = new QList<QLibrary*>;
+        auto* Library = Held->emplace_back(new QLibrary(Place));
         if (const QFunctionPointer Function = Library->resolve(Entry))
             return Function;
         Error = Library->errorString();

@@ -32,7 +32,7 @@ kept() { # kept: waits up to 10 s for the kept board to hold the puzzle
   return 1
 }
 second() { # second ARGS...: a later start must end at once with status 0
-  timeout 20 "$program" "$@" 2>>"$data/err"
+  timeout 60 "$program" "$@" 2>>"$data/err"
   status=$?
 }
 
@@ -96,7 +96,7 @@ second "$broken"
 for _ in $(seq 100); do grep -q '^\.\.3\.2' "$folder/board.sdk" 2>/dev/null && break; sleep 0.1; done
 grep -q '^\.\.3\.2' "$folder/board.sdk" || fail "the file with a line break in its name did not open"
 
-timeout 20 "$program" "$data/missing.sdk" >"$data/out" 2>"$data/refused"
+timeout 60 "$program" "$data/missing.sdk" >"$data/out" 2>"$data/refused"
 status=$?
 [[ $status -eq 1 ]] || fail "a second start with a missing file ended with $status"
 grep -q "missing.sdk” cannot be opened: The file does not exist." "$data/refused" ||

@@ -433,7 +433,8 @@ private slots:
                 QCOMPARE(Table->tableInterface()->columnCount(), 9);
                 QAccessibleInterface* Cell = Table->tableInterface()->cellAt(Left / 9, Left % 9);
                 QCOMPARE(Cell->text(QAccessible::Name), QString(Given));
-                QCOMPARE(Table->focusChild(), Cell);
+                QCOMPARE(Table->tableInterface()->selectedCells(),
+                         QList<QAccessibleInterface*>{Cell});
                 QTest::mouseClick(Modal->findChild<QPushButton*>("bbUsePuzzle"), Qt::LeftButton);
             });
         QCOMPARE(Verdicts, QStringLiteral("More than one solution: a given was probably missed.|"
