@@ -171,24 +171,24 @@ void TfSudoku::CreateControls() {
     // Both grids are tables to a screen reader; a cell says what its square's name says after
     // the place, which the table tells by itself.
     for (TPanel* Grid : {Panel1, Panel2}) {
-        const auto& Labels = Grid == Panel1 ? MainLabels : PlanLabels;
-        auto LabelAt = [&Labels](int Index) {
-            return Labels[static_cast<std::size_t>(
-                board::Index(board::SquareAt(Index / 9 + 1, Index % 9 + 1)))];
+        const auto* Labels = Grid == Panel1 ? &MainLabels : &PlanLabels;
+        // A reading index as the labels' table order.
+        auto At = [](int Index) {
+            return static_cast<std::size_t>(
+                board::Index(board::SquareAt(Index / 9 + 1, Index % 9 + 1)));
         };
         MakeAccessibleGrid(
-            Grid, {[this, LabelAt](int Index) {
-                       const int I = board::Index(board::SquareAt(Index / 9 + 1, Index % 9 + 1));
-                       return LabelAt(Index)->accessibleName().mid(
-                           Places[static_cast<std::size_t>(I)].size());
-                   },
-                   [LabelAt](int Index) { return LabelAt(Index)->accessibleDescription(); },
-                   [LabelAt](int Index) { return LabelAt(Index)->geometry(); },
-                   [this, Grid] {
-                       return Grid == Panel1 ? board::GridRow(Framed()) * 9 - 9 +
-                                                   board::GridColumn(Framed()) - 1
-                                             : -1;
-                   }});
+            Grid,
+            {[this, Labels, At](int Index) {
+                 return (*Labels)[At(Index)]->accessibleName().mid(Places[At(Index)].size());
+             },
+             [Labels, At](int Index) { return (*Labels)[At(Index)]->accessibleDescription(); },
+             [Labels, At](int Index) { return (*Labels)[At(Index)]->geometry(); },
+             [this, Grid] {
+                 return Grid == Panel1 ? board::ReadingIndex(board::GridRow(Framed()),
+                                                             board::GridColumn(Framed()))
+                                       : -1;
+             }});
     }
     Panel1->setAccessibleName(Label163->text());
     Panel2->setAccessibleName(Label164->text());

@@ -197,6 +197,9 @@ private:
     QString LastFolder;  // the open and save dialogs', this run
     QStringList Summons; // files handed over by later starts, the first one opening
     void OpenSummoned();
+    // The board a puzzle or board file holds; nothing, with Problem set to the sentence that
+    // names the file and the cause, when it cannot be read or holds no puzzle.
+    static std::optional<board::Board> ReadFile(const QString& Path, QString& Problem);
 
     std::array<QAction*, 14> Actions{};
     TfDlgHelp* Help = nullptr;                // made at its first showing

@@ -40,7 +40,8 @@ void TfSudoku::DrawBoard() {
     for (int I = 0; I < board::SquareCount; ++I) {
         const board::Square Where = board::SquareOf(I);
         const board::MainLook Main = Engine.Main(Where);
-        const int ReadingIndex = (board::GridRow(Where) - 1) * 9 + board::GridColumn(Where) - 1;
+        const int ReadingIndex =
+            board::ReadingIndex(board::GridRow(Where), board::GridColumn(Where));
         TCustomLabel* MainLabel = MainLabels[I];
         SetFont(MainLabel, MainFont);
         SetAlignment(MainLabel, Qt::AlignCenter);

@@ -51,22 +51,30 @@ const char* const FileFilter =
 
 } // namespace
 
+std::optional<board::Board> TfSudoku::ReadFile(const QString& Path, QString& Problem) {
+    const storage::TextRead Text = storage::ReadText(Path);
+    if (!Text.Ok) {
+        Problem = tr("%1 cannot be opened: %2").arg(storage::Quoted(Path), Text.Error);
+        return std::nullopt;
+    }
+    board::BoardRead Read = board::ReadBoard(Text.Text.toStdString());
+    if (!Read.Read)
+        Problem = tr("%1 holds no puzzle: %2").arg(storage::Quoted(Path), Translated(Read.Error));
+    return std::move(Read.Read);
+}
+
 bool TfSudoku::OpenFile(const QString& Path) {
     if (picture_window::IsPictureName(Path))
         return OpenPicture({Path, {}, {}});
-    const storage::TextRead Text = storage::ReadText(Path);
-    if (!Text.Ok) {
-        ShowError(tr("%1 cannot be opened: %2").arg(storage::Quoted(Path), Text.Error));
-        return false;
-    }
-    const board::BoardRead Read = board::ReadBoard(Text.Text.toStdString());
-    if (!Read.Read) {
-        ShowError(tr("%1 holds no puzzle: %2").arg(storage::Quoted(Path), Translated(Read.Error)));
+    QString Problem;
+    const std::optional<board::Board> Read = ReadFile(Path, Problem);
+    if (!Read) {
+        ShowError(Problem);
         return false;
     }
     if (!ConfirmReplace(tr("Replace the board with the opened puzzle?")))
         return false;
-    Replace(*Read.Read);
+    Replace(*Read);
     return true;
 }
 
@@ -177,17 +185,15 @@ QString TfSudoku::Summoned(const QString& File) {
     Summons.append(File);
     if (Summons.size() == 1)
         QMetaObject::invokeMethod(this, &TfSudoku::OpenSummoned, Qt::QueuedConnection);
+    // A picture is read in its window later; here only whether there is a file to read.
     if (picture_window::IsPictureName(File)) {
         if (const QString Cause = storage::Unreadable(File); !Cause.isEmpty())
             return tr("%1 cannot be opened: %2").arg(storage::Quoted(File), Cause);
         return {};
     }
-    const storage::TextRead Text = storage::ReadText(File);
-    if (!Text.Ok)
-        return tr("%1 cannot be opened: %2").arg(storage::Quoted(File), Text.Error);
-    if (const board::BoardRead Read = board::ReadBoard(Text.Text.toStdString()); !Read.Read)
-        return tr("%1 holds no puzzle: %2").arg(storage::Quoted(File), Translated(Read.Error));
-    return {};
+    QString Problem;
+    ReadFile(File, Problem);
+    return Problem;
 }
 
 void TfSudoku::OpenSummoned() {

@@ -14,11 +14,6 @@
 
 namespace {
 
-bool Set(const char* Name) {
-    const char* Value = std::getenv(Name);
-    return Value != nullptr && *Value != '\0';
-}
-
 // The window's module; the command ends with the reason when it cannot be loaded.
 const WindowApi* Window() {
     QString Error;
@@ -75,13 +70,5 @@ int main(int argc, char* argv[]) {
         std::fputs("vintrel: one file at most\nTry 'vintrel --help' for more.\n", stderr);
         return 2;
     }
-    const QString File = Parser.positionalArguments().value(0);
-
-    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
-        std::fputs("vintrel: no display to open the window on; on a machine without one, start "
-                   "it under xvfb-run (xvfb-run vintrel)\n",
-                   stderr);
-        return 1;
-    }
-    return Window()->Run(argc, argv, File);
+    return Window()->Run(argc, argv, Parser.positionalArguments().value(0));
 }

@@ -120,6 +120,12 @@ void StartingUp(QtMsgType Type, const QMessageLogContext&, const QString& Messag
 namespace {
 
 int Run(int& argc, char** argv, const QString& File) {
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("QT_QPA_PLATFORM")) {
+        std::fputs("vintrel: no display to open the window on; on a machine without one, start "
+                   "it under xvfb-run (xvfb-run vintrel)\n",
+                   stderr);
+        return 1;
+    }
     const QtMessageHandler Previous = qInstallMessageHandler(StartingUp);
     std::optional<HeldStandardError> Held(std::in_place);
     Holding = &*Held;

@@ -9,9 +9,9 @@ inline constexpr int WindowVersion = 1;
 
 struct WindowApi {
     int Version;
-    // Opens the display, starts the window (or hands File to the copy that runs) and runs the
-    // event loop; returns the exit status. A display that cannot be opened is said in one line
-    // and ends the program with status 1.
+    // Opens the display (one line and status 1 when there is none to open), starts the window (or
+    // hands File to the copy that runs) and runs the event loop; returns the exit status. A display
+    // that cannot be opened is said in one line and ends the program with status 1.
     int (*Run)(int& Argc, char** Argv, const QString& File);
     // Prints the help with Qt's own options (--help-all), which need the widgets' application
     // object, and returns 0.

@@ -23,7 +23,6 @@ QString Quoted(const QString& Path) {
 
 namespace io {
 
-// A sentence of this room, marked for the translators' tools by QT_TRANSLATE_NOOP.
 QString Tr(const char* Text) {
     return QCoreApplication::translate("storage", Text);
 }
@@ -36,8 +35,6 @@ QByteArray Encoded(const QString& Path) {
     return QFile::encodeName(Path);
 }
 
-// The file a path names once every symbolic link on the way is followed: a link is written
-// through to its target. Empty, with errno set, for a loop or a chain too long.
 QString Resolved(const QString& Path) {
     QString At = QFileInfo(Path).absoluteFilePath();
     for (int Hop = 0; Hop < 40; ++Hop) {
@@ -78,8 +75,6 @@ void SyncFolderOf(const QString& File) {
         ::fsync(Folder.Get()); // some file systems cannot; the rename is then all there is
 }
 
-// Writes Bytes into a new file beside Target, named Target plus a dot and six characters, with
-// the old file's permissions (a new one gets the user's default). Synced when Durable.
 Written WriteBeside(const QString& Target, const QByteArray& Bytes, bool Durable) {
     struct stat Old {};
     const bool HadOne = ::stat(Encoded(Target).constData(), &Old) == 0;
@@ -111,7 +106,6 @@ Written WriteBeside(const QString& Target, const QByteArray& Bytes, bool Durable
     return {{}, SystemCause(EEXIST)};
 }
 
-// Puts a synced new file in the target's place, then syncs the folder.
 QString Replace(const QString& Temporary, const QString& Target) {
     if (::rename(Encoded(Temporary).constData(), Encoded(Target).constData()) != 0) {
         const int Error = errno;
@@ -122,7 +116,6 @@ QString Replace(const QString& Temporary, const QString& Target) {
     return {};
 }
 
-// What a file of this kind is, when it is not a regular file; "" when it is.
 QString NotRegular(mode_t Mode) {
     if (S_ISREG(Mode))
         return {};
@@ -136,9 +129,6 @@ QString NotRegular(mode_t Mode) {
     return Tr(QT_TRANSLATE_NOOP("storage", "It is a device, not a file; only files are read."));
 }
 
-// The file a keep through Path goes to, followed through links, when a new file may take its
-// place: none is there yet, or a regular file. A folder, pipe, socket or device that a kept
-// board links to is not the program's to replace; Cause then says what it is.
 QString WritableTarget(const QString& Path, QString& Cause) {
     const QString Target = Resolved(Path);
     struct stat Info {};
@@ -159,8 +149,6 @@ QString WriteDurably(const QString& Path, const QByteArray& Bytes) {
     return Replace(New.Temporary, Target);
 }
 
-// Opens Path for reading when it is a regular file, without waiting on anything; otherwise ""
-// is not returned but the cause, for a person to read, and In stays closed.
 QString OpenRegular(const QString& Path, Descriptor& In, struct stat& Info) {
     const QByteArray Name = Encoded(Path);
     if (::stat(Name.constData(), &Info) != 0) {
