@@ -20,11 +20,17 @@ puzzle=$data/puzzle.txt
 echo "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79" >"$puzzle"
 
 start() { # start: one copy in the background; its process id in $!
+  touch "$data/started"
   "$program" "$@" 2>>"$data/err" &
   started+=($!)
 }
-listening() { # listening: waits up to 10 s for a running copy's socket
-  for _ in $(seq 100); do [[ -S $folder/vintrel.socket ]] && return 0; sleep 0.1; done
+listening() { # listening: waits up to 10 s for the socket of the copy started last
+  # A copy killed before leaves its socket behind: only a newer one shows the new copy listens
+  # (and so holds the lock); a later start sooner would take the lock and run on its own.
+  for _ in $(seq 100); do
+    [[ -S $folder/vintrel.socket && $folder/vintrel.socket -nt $data/started ]] && return 0
+    sleep 0.1
+  done
   return 1
 }
 kept() { # kept: waits up to 10 s for the kept board to hold the puzzle
