@@ -1106,7 +1106,12 @@ void TestCommands::dialogsStartWhereLastLeft() {
                 Dialog->reject();
                 return;
             }
-            Dialog->selectFile(File);
+            // Typed as a user would: selectFile() leaves the name box alone while it has the
+            // focus, so the dialog would take the folder and stay open.
+            auto* Name = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(Name);
+            Name->setText(File);
+            QCOMPARE(Dialog->selectedFiles().value(0), File);
             static_cast<QDialog*>(Dialog)->accept(); // as the Save or Open button
         };
     };
