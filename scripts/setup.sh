@@ -13,6 +13,7 @@ packages=(
   fonts-crosextra-caladea fonts-texgyre
   libbenchmark-dev libqqwing-dev xz-utils
   xvfb xauth x11-utils xdotool
+  sway wl-clipboard
   at-spi2-core python3-pyatspi dbus
   clang-format
   desktop-file-utils appstream groff-base

@@ -46,7 +46,7 @@ void TestAbout::init() {
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &Catcher, "Open");
     Catcher.Opened.clear();
     P = std::make_unique<Program>();
-    QVERIFY(QTest::qWaitForWindowActive(&P->fSudoku));
+    QVERIFY(WaitActive(&P->fSudoku));
 }
 
 void TestAbout::cleanup() {

@@ -175,7 +175,7 @@ void TestCommands::initTestCase() {
 void TestCommands::init() {
     QGuiApplication::clipboard()->clear();
     P = std::make_unique<Program>();
-    QVERIFY(QTest::qWaitForWindowActive(&P->fSudoku));
+    QVERIFY(WaitActive(&P->fSudoku));
 }
 
 void TestCommands::cleanup() {
@@ -226,11 +226,10 @@ void TestCommands::everyAcceleratorPressCounts() {
 // A pasted puzzle gives what clearing, entering the givens in reading order and Set Sudoku give.
 void TestCommands::pasteIsLikeTypingThePuzzle() {
     Program Typed;
-    QVERIFY(QTest::qWaitForWindowActive(&Typed.fSudoku));
+    QVERIFY(WaitActive(&Typed.fSudoku));
     EnterBoard(Typed, Entered(Sample, true));
 
-    P->fSudoku.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&P->fSudoku));
+    QVERIFY(ActivateAgain(&P->fSudoku, &Typed.fSudoku));
     QGuiApplication::clipboard()->setText(Sample);
     const QList<SeenBox> Boxes = WithBoxesClosed([] { Press(Qt::Key_V, Qt::ControlModifier); });
     QVERIFY(Boxes.isEmpty());
@@ -303,6 +302,7 @@ void TestCommands::pasteRefused() {
                  : Clipboard == "silent" ? new Offered({"text/plain"})
                                          : new Offered({"text/plain"}, Clipboard.toUtf8());
     QGuiApplication::clipboard()->setMimeData(Data);
+    Data->Asked = 0; // what the platform asks as it takes the data is not the paste's
     const QList<SeenBox> Boxes = WithBoxesClosed([&] {
         Press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Data->Asked, 2);
@@ -612,13 +612,12 @@ void TestCommands::undoToItEqualsUndoClicks() {
     // The solution's first row is 534678912: the 2 is wrong, the 8 and the 1 after it are right.
     const board::Board Made = Entered(Sample, true, "..2..8.1");
     Program ByClicks;
-    QVERIFY(QTest::qWaitForWindowActive(&ByClicks.fSudoku));
+    QVERIFY(WaitActive(&ByClicks.fSudoku));
     EnterBoard(ByClicks, Made);
     for (int K = 0; K < 3; ++K)
         QTest::mouseClick(ByClicks.Find<QPushButton>("bbUndo"), Qt::LeftButton);
 
-    P->fSudoku.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&P->fSudoku));
+    QVERIFY(ActivateAgain(&P->fSudoku, &ByClicks.fSudoku));
     EnterBoard(*P, Made);
     const QList<SeenBox> Boxes =
         WithBoxesClosed([] { Press(Qt::Key_K, Qt::ControlModifier); }, Choose("Undo to It"));
@@ -662,11 +661,10 @@ void TestCommands::nextStepWindow() {
 
     // Enter It, by the keyboard alone: Return in the list presses it.
     Program ByClick;
-    QVERIFY(QTest::qWaitForWindowActive(&ByClick.fSudoku));
+    QVERIFY(WaitActive(&ByClick.fSudoku));
     EnterBoard(ByClick, Entered(Sample, true));
     EnterDigit(ByClick, SquareAt(5, 5), 5);
-    Window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Window));
+    QVERIFY(ActivateAgain(Window, &ByClick.fSudoku));
     List->setFocus();
     QTest::keyClick(List, Qt::Key_Return);
     QVERIFY(boardtext::Difference(P->fSudoku.Sudoku(), ByClick.fSudoku.Sudoku()).empty());
@@ -740,7 +738,7 @@ void TestCommands::gridsAreTables() {
     QCOMPARE(CellText("Panel1", 0, 0), QString("7"));
 
     P->fSudoku.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&P->fSudoku));
+    QVERIFY(WaitActive(&P->fSudoku));
     QAccessibleInterface* Main = QAccessible::queryAccessibleInterface(P->Find("Panel1"));
     QCOMPARE(Main->focusChild(), nullptr); // the number box has the focus
     QList<QPair<int, int>> Focused;
@@ -791,11 +789,10 @@ void TestCommands::tooltipsAndScreenReader() {
 void TestCommands::keyboardOnlyEqualsMouse() {
     const board::Board Made = Entered(Sample, true, "..4..8912");
     Program ByMouse;
-    QVERIFY(QTest::qWaitForWindowActive(&ByMouse.fSudoku));
+    QVERIFY(WaitActive(&ByMouse.fSudoku));
     EnterBoard(ByMouse, Made);
 
-    P->fSudoku.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&P->fSudoku));
+    QVERIFY(ActivateAgain(&P->fSudoku, &ByMouse.fSudoku));
     Press(Qt::Key_F6);
     QVERIFY(P->Find("Panel1")->hasFocus());
     int Row = 1;
@@ -1124,7 +1121,7 @@ void TestCommands::dialogsStartWhereLastLeft() {
 
     Program Again;
     Again.fSudoku.SetKeptBoard(&Kept);
-    QVERIFY(QTest::qWaitForWindowActive(&Again.fSudoku));
+    QVERIFY(WaitActive(&Again.fSudoku));
     WithBoxesClosed([] { Press(Qt::Key_O, Qt::ControlModifier); }, InDialog({}));
     QCOMPARE(StartedIn, Folder);
     Again.fSudoku.SetKeptBoard(nullptr);

@@ -66,7 +66,7 @@ private:
 
 void TestMainWindow::init() {
     P = std::make_unique<Program>();
-    QVERIFY(QTest::qWaitForWindowActive(&P->fSudoku));
+    QVERIFY(WaitActive(&P->fSudoku));
 }
 
 void TestMainWindow::cleanup() {
@@ -306,12 +306,12 @@ void TestMainWindow::boardSurvivesModalsAndActivation() {
     QWidget Other;
     Other.show();
     Other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&Other));
+    QVERIFY(WaitActive(&Other));
     Other.close();
     P->fSudoku.showMinimized();
     P->fSudoku.showNormal();
     P->fSudoku.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&P->fSudoku));
+    QVERIFY(WaitActive(&P->fSudoku));
 
     QCOMPARE(boardtext::Difference(P->fSudoku.Sudoku(), Before), std::string());
     QCOMPARE(P->Main({1, 1, 1})->text(), QStringLiteral("5"));

@@ -482,7 +482,7 @@ private slots:
             auto* Data = new QMimeData;
             Data->setData(QStringLiteral("image/png"), Png);
             QGuiApplication::clipboard()->setMimeData(Data);
-            QVERIFY(QTest::qWaitForWindowActive(&P.fSudoku));
+            QVERIFY(WaitActive(&P.fSudoku));
             WithBoxesClosed(
                 [] {
                     QTRY_VERIFY(QApplication::focusWidget());

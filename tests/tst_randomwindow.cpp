@@ -35,7 +35,7 @@ void TestRandomWindow::randomActions() {
     const QList<Qt::Key> Accelerators{Qt::Key_U, Qt::Key_S, Qt::Key_C, Qt::Key_A};
 
     Program P;
-    QVERIFY(QTest::qWaitForWindowActive(&P.fSudoku));
+    QVERIFY(WaitActive(&P.fSudoku));
     auto* Box = P.Find<TSpinEdit>("SpinEdit1");
     const board::Board& Now = P.fSudoku.Sudoku();
     constexpr int Actions = 3000;
@@ -189,7 +189,7 @@ void TestRandomWindow::randomActions() {
         // Between two actions of a user the event loop runs.
         QApplication::processEvents();
         // Using the program never leaves its window without the focus.
-        QVERIFY2(QApplication::activeWindow() == &P.fSudoku, Where);
+        QTRY_VERIFY2(QApplication::activeWindow() == &P.fSudoku, Where);
         // The number box never holds more than one character.
         QVERIFY2(Box->Text().size() <= 1, Where);
         const std::string Broken = boardtext::InvariantViolation(Now);

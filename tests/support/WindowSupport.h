@@ -41,6 +41,22 @@ struct Program {
     QLabel* Plan(board::Square S) const { return fSudoku.PlanLabels[board::Index(S)]; }
 };
 
+// Waits until W is the application's active window. Qt's own wait settles for the window being
+// shown where the platform does not report activation (Wayland), and there the compositor's word
+// comes later, and reaches the application a round trip after the window knows it.
+inline bool WaitActive(QWidget* W, int Timeout = 5000) {
+    return QTest::qWaitForWindowExposed(W, Timeout) &&
+           QTest::qWaitFor([W] { return QApplication::activeWindow() == W->window(); }, Timeout);
+}
+
+// Makes W the active window again after Other took it. A Wayland client cannot take the focus
+// back by itself, so Other steps aside, as a click elsewhere would have it.
+inline bool ActivateAgain(QWidget* W, QWidget* Other) {
+    Other->hide();
+    W->activateWindow();
+    return WaitActive(W);
+}
+
 // Sets up the application as start-up does for an English user: its title heads the error
 // boxes, and the English plural forms are in place.
 inline void StartApplication() {
