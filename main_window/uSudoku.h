@@ -109,8 +109,9 @@ public:
     // Another start of the program: to the front, and File opened as a drop would open it,
     // after the files of earlier starts, each once the one before is done with. Returns "" when
     // File reads as a puzzle or is a picture file, else why it does not, which the other start
-    // prints (the window tells it too, as at any open).
-    QString Summoned(const QString& File);
+    // prints (the window tells it too, as at any open). Token: the later start's activation
+    // token, the compositor's leave to come forward on Wayland ("" when it had none).
+    QString Summoned(const QString& File, const QString& Token = {});
 
     enum class Command {
         Undo,

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QStandardPaths>
 #include <algorithm>
@@ -174,10 +175,14 @@ void TfSudoku::RestoreKeptBoard() {
             this, [Note] { ShowError(Note); }, Qt::QueuedConnection);
 }
 
-QString TfSudoku::Summoned(const QString& File) {
+QString TfSudoku::Summoned(const QString& File, const QString& Token) {
     if (isMinimized())
         showNormal();
     raise();
+    // A Wayland compositor brings a window forward only on the leave it gave the start that
+    // asked; Qt's Wayland shell takes it from the environment at the next activation, once.
+    if (!Token.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", Token.toLatin1());
     activateWindow();
     if (File.isEmpty())
         return {};

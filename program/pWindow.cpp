@@ -170,7 +170,9 @@ int Run(int& argc, char** argv, const QString& File) {
     TfDlgAbout fDlgAbout(&fSudoku);
     fSudoku.SetAboutDialog(&fDlgAbout);
     fSudoku.SetKeptBoard(&Kept);
-    Copy.WhenAsked([&fSudoku](const QString& Handed) { return fSudoku.Summoned(Handed); });
+    Copy.WhenAsked([&fSudoku](const QString& Handed, const QString& Token) {
+        return fSudoku.Summoned(Handed, Token);
+    });
 
     // Every change is kept at once and made durable soon after; closing the window makes sure.
 

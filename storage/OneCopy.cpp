@@ -69,6 +69,15 @@ QString OneCopy::SocketFor(const QString& Folder) {
     return Private(Own) ? Fits(Own + Name) : QString();
 }
 
+QString OneCopy::ActivationToken() {
+    // Wayland desktops name it XDG_ACTIVATION_TOKEN; where only the older startup notification
+    // is spoken, its id serves the same end.
+    for (const char* Name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
+        if (QString Token = qEnvironmentVariable(Name); !Token.isEmpty())
+            return Token;
+    return {};
+}
+
 OneCopy::OneCopy(const QString& Folder, QObject* Parent)
     : QObject(Parent)
     , Folder(Folder) {}
@@ -78,7 +87,7 @@ OneCopy::~OneCopy() {
         ::close(Lock);
 }
 
-void OneCopy::WhenAsked(std::function<QString(const QString&)> Answering) {
+void OneCopy::WhenAsked(std::function<QString(const QString&, const QString&)> Answering) {
     Answer = std::move(Answering);
 }
 
@@ -91,6 +100,7 @@ OneCopy::Outcome OneCopy::Start(const QString& File) {
         return Outcome::Running; // a folder that takes no lock: this copy runs on its own
     // Another copy holds the lock while it runs: it answers once it listens.
     const QString Handed = File.isEmpty() ? QString() : QFileInfo(File).absoluteFilePath();
+    const QString Token = ActivationToken();
     const QDeadlineTimer Deadline(10000);
     while (::flock(Lock, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
@@ -100,7 +110,8 @@ OneCopy::Outcome OneCopy::Start(const QString& File) {
         const TalkApi* Api = Talk();
         if (Socket.isEmpty() || Api == nullptr)
             return Outcome::Silent;
-        if (const HandOverAnswer Answered = Api->HandOver(Socket, Handed); Answered.Answered) {
+        if (const HandOverAnswer Answered = Api->HandOver(Socket, Handed, Token);
+            Answered.Answered) {
             Why = Answered.Reason;
             return Answered.Opened ? Outcome::HandedOver : Outcome::Refused;
         }
@@ -116,8 +127,9 @@ OneCopy::Outcome OneCopy::Start(const QString& File) {
 void OneCopy::Listen() {
     Socket = SocketFor(Folder);
     if (const TalkApi* Api = Talk(); Api != nullptr && !Socket.isEmpty())
-        Api->Listen(Socket, this,
-                    [this](const QString& File) { return Answer ? Answer(File) : QString(); });
+        Api->Listen(Socket, this, [this](const QString& File, const QString& Token) {
+            return Answer ? Answer(File, Token) : QString();
+        });
 }
 
 } // namespace storage

@@ -37,9 +37,12 @@ public:
     Outcome Start(const QString& File);
     const QString& Refusal() const { return Why; }
 
-    // Another start: the window comes to the front and opens File when it is not ""; Answer
-    // returns "" when it does, else the reason, which the later start prints.
-    void WhenAsked(std::function<QString(const QString& File)> Answer);
+    // Another start: the window comes to the front, with the later start's activation Token
+    // where the desktop gave it one, and opens File when it is not ""; Answer returns "" when
+    // it does, else the reason, which the later start prints.
+    void WhenAsked(std::function<QString(const QString& File, const QString& Token)> Answer);
+    // The leave the desktop gave this start to bring a window to the front, or "".
+    static QString ActivationToken();
 
 private:
     void Listen();
@@ -47,7 +50,7 @@ private:
     QString Folder;
     QString Socket;
     QString Why;
-    std::function<QString(const QString&)> Answer;
+    std::function<QString(const QString&, const QString&)> Answer;
     int Lock = -1; // the lock file, held while this copy runs
 };
 

@@ -16,8 +16,9 @@
 namespace storage {
 namespace {
 
-constexpr QByteArrayView Mark("VINTREL2");
-constexpr int HeadSize = 8 + 4;       // the mark, then the length
+constexpr QByteArrayView Mark("VINTREL3");
+constexpr int HeadSize = 8 + 4;       // the mark, then the length of the path
+constexpr int TokenHeadSize = 4;      // the length of the activation token
 constexpr int AnswerHeadSize = 1 + 4; // opened or not, then the reason's length
 constexpr int MaxReason = 64 * 1024;  // bytes of a reason, which names the file
 constexpr int AnswerTime = 5000;      // ms a start waits for the connection, then the answer
@@ -59,15 +60,26 @@ bool ReadFrame(QLocalSocket& Peer, QByteArray& Bytes, const QDeadlineTimer& Dead
     return true;
 }
 
-HandOverAnswer HandOver(const QString& Socket, const QString& File) {
+// A token as desktops make them: printable, without blanks, and short.
+bool IsToken(QByteArrayView Token) {
+    return Token.size() < TokenMax &&
+           std::all_of(Token.begin(), Token.end(), [](char C) { return C > ' ' && C < 0x7f; });
+}
+
+HandOverAnswer HandOver(const QString& Socket, const QString& File, const QString& Token) {
     const QByteArray Path = QFile::encodeName(File);
     if (Path.size() >= PathMax || Path.contains('\0'))
         return {true, false, QStringLiteral("The file name is longer than the system allows.")};
+    // A token the running copy could not pass on is left out: it comes forward without one.
+    QByteArray Activation = Token.toLatin1();
+    if (!IsToken(Activation))
+        Activation.clear();
     QLocalSocket Peer;
     Peer.connectToServer(Socket);
     if (!Peer.waitForConnected(AnswerTime) || !SameUser(Peer.socketDescriptor()))
         return {};
-    Peer.write(Mark.toByteArray() + Length(Path.size()) + Path);
+    Peer.write(Mark.toByteArray() + Length(Path.size()) + Path + Length(Activation.size()) +
+               Activation);
     Peer.flush();
     const QDeadlineTimer Deadline(AnswerTime);
     QByteArray Answer;
@@ -81,10 +93,10 @@ HandOverAnswer HandOver(const QString& Socket, const QString& File) {
     return {true, Answer[0] == '1', QString::fromUtf8(Answer.mid(AnswerHeadSize))};
 }
 
-// The whole message of a start, once it is all there: true and the path in Path; false while
-// more is due. A message that can never be one ends the connection.
+// The whole message of a start, once it is all there: its path and token. A message that can
+// never be one ends the connection.
 enum class Heard { More, Message, Garbage };
-Heard Hear(const QByteArray& Got, QByteArray& Path) {
+Heard Hear(const QByteArray& Got, QByteArray& Path, QByteArray& Token) {
     const qsizetype Marked = std::min<qsizetype>(Got.size(), Mark.size());
     if (QByteArrayView(Got).first(Marked) != Mark.first(Marked))
         return Heard::Garbage;
@@ -93,13 +105,20 @@ Heard Hear(const QByteArray& Got, QByteArray& Path) {
     const quint32 Size = LengthAt(Got, Mark.size());
     if (Size >= quint32(PathMax))
         return Heard::Garbage;
-    if (Got.size() < HeadSize + qsizetype(Size))
+    const qsizetype TokenAt = HeadSize + qsizetype(Size) + TokenHeadSize;
+    if (Got.size() < TokenAt)
         return Heard::More;
-    if (Got.size() > HeadSize + qsizetype(Size))
+    const quint32 TokenSize = LengthAt(Got, TokenAt - TokenHeadSize);
+    if (TokenSize >= quint32(TokenMax))
         return Heard::Garbage;
-    Path = Got.mid(HeadSize);
+    if (Got.size() < TokenAt + qsizetype(TokenSize))
+        return Heard::More;
+    if (Got.size() > TokenAt + qsizetype(TokenSize))
+        return Heard::Garbage;
+    Path = Got.mid(HeadSize, Size);
+    Token = Got.mid(TokenAt);
     // A start hands over an absolute path or none.
-    if (Path.contains('\0') || (!Path.isEmpty() && !Path.startsWith('/')))
+    if (Path.contains('\0') || (!Path.isEmpty() && !Path.startsWith('/')) || !IsToken(Token))
         return Heard::Garbage;
     return Heard::Message;
 }
@@ -107,7 +126,7 @@ Heard Hear(const QByteArray& Got, QByteArray& Path) {
 // The peers being heard or answered: at most MaxPeers at once.
 struct Hearing {
     int Held = 0;
-    std::function<QString(const QString&)> Asked;
+    std::function<QString(const QString&, const QString&)> Asked;
 };
 
 // Ends a peer's connection at once, without an answer.
@@ -141,9 +160,10 @@ void Welcome(const std::shared_ptr<Hearing>& Ear, QLocalSocket* Peer) {
     QObject::connect(Peer, &QLocalSocket::readyRead, Peer, [Peer, Idle, Got, Ear, LetGo] {
         if (!Idle->isActive())
             return; // answered already, or given up on
-        *Got += Peer->read(HeadSize + PathMax);
+        *Got += Peer->read(HeadSize + PathMax + TokenHeadSize + TokenMax);
         QByteArray Path;
-        switch (Hear(*Got, Path)) {
+        QByteArray Token;
+        switch (Hear(*Got, Path, Token)) {
         case Heard::More:
             return;
         case Heard::Garbage:
@@ -156,14 +176,17 @@ void Welcome(const std::shared_ptr<Hearing>& Ear, QLocalSocket* Peer) {
         }
         Idle->stop();
         LetGo();
-        const QByteArray Reason = Ear->Asked(QFile::decodeName(Path)).toUtf8().left(MaxReason);
+        const QByteArray Reason = Ear->Asked(QFile::decodeName(Path), QString::fromLatin1(Token))
+                                      .toUtf8()
+                                      .left(MaxReason);
         Peer->write(QByteArray(1, Reason.isEmpty() ? '1' : '0') + Length(Reason.size()) + Reason);
         Peer->flush();
         Peer->disconnectFromServer();
     });
 }
 
-bool Listen(const QString& Socket, QObject* Parent, std::function<QString(const QString&)> Asked) {
+bool Listen(const QString& Socket, QObject* Parent,
+            std::function<QString(const QString&, const QString&)> Asked) {
     auto* Server = new QLocalServer(Parent);
     Server->setSocketOptions(QLocalServer::UserAccessOption);
     auto Ear = std::make_shared<Hearing>();

@@ -822,10 +822,15 @@ const storage::TalkApi* TalkModule() {
 }
 
 // A start's message: the mark, the length in four bytes, the path.
-QByteArray Framed(const QByteArray& Path, quint32 Length) {
-    QByteArray Head(4, Qt::Uninitialized);
-    qToBigEndian(Length, Head.data());
-    return "VINTREL2" + Head + Path;
+QByteArray Length(quint32 Size) {
+    QByteArray Bytes(4, Qt::Uninitialized);
+    qToBigEndian(Size, Bytes.data());
+    return Bytes;
+}
+
+// A start's message: the path, then its activation token.
+QByteArray Framed(const QByteArray& Path, quint32 PathLength, const QByteArray& Token = {}) {
+    return "VINTREL3" + Length(PathLength) + Path + Length(quint32(Token.size())) + Token;
 }
 
 // A client socket of this process, connected to Socket without waiting; -1 when the server
@@ -865,22 +870,36 @@ std::optional<QByteArray> Heard(int Fd, int Wait) {
 void TestStorage::talkIsFramed_data() {
     QTest::addColumn<QByteArray>("Message");
     QTest::addColumn<QString>("Asked"); // "-" when the message is dropped
+    QTest::addColumn<QString>("Token");
     const QByteArray Broken("/home/ann/a\nb.sdk");
     QTest::newRow("a line break") << Framed(Broken, quint32(Broken.size()))
-                                  << QString::fromUtf8(Broken);
+                                  << QString::fromUtf8(Broken) << QString();
     const QByteArray Longest = '/' + QByteArray(storage::PathMax - 2, 'x');
     QTest::newRow("the longest path")
-        << Framed(Longest, quint32(Longest.size())) << QString::fromLatin1(Longest);
-    QTest::newRow("no file") << Framed({}, 0) << QString();
+        << Framed(Longest, quint32(Longest.size())) << QString::fromLatin1(Longest) << QString();
+    QTest::newRow("no file") << Framed({}, 0) << QString() << QString();
+    const QByteArray Token("sway-8f2c_1:4096");
+    QTest::newRow("a token") << Framed("/home/ann/a.sdk", 15, Token) << "/home/ann/a.sdk"
+                             << QString::fromLatin1(Token);
+    const QByteArray LongToken = QByteArray(storage::TokenMax - 1, 't');
+    QTest::newRow("the longest token")
+        << Framed({}, 0, LongToken) << QString() << QString::fromLatin1(LongToken);
+    QTest::newRow("a token over the longest")
+        << Framed({}, 0, QByteArray(storage::TokenMax, 't')) << "-" << QString();
+    QTest::newRow("a token with a blank") << Framed({}, 0, "a b") << "-" << QString();
+    QTest::newRow("a token with a line break") << Framed({}, 0, "a\nb") << "-" << QString();
+    QTest::newRow("no token length") << QByteArray("VINTREL3") + Length(0) << "-" << QString();
+    QTest::newRow("the older frame")
+        << QByteArray("VINTREL2") + Length(0) + Length(0) << "-" << QString();
     const QByteArray Over = '/' + QByteArray(storage::PathMax, 'x');
-    QTest::newRow("over the longest") << Framed(Over, quint32(Over.size())) << "-";
+    QTest::newRow("over the longest") << Framed(Over, quint32(Over.size())) << "-" << QString();
     QTest::newRow("a length beyond what comes")
-        << Framed("/home/ann/a.sdk", 4000).append(QByteArray(100, '/')) << "-";
-    QTest::newRow("a relative path") << Framed("a.sdk", 5) << "-";
+        << Framed("/home/ann/a.sdk", 4000).append(QByteArray(100, '/')) << "-" << QString();
+    QTest::newRow("a relative path") << Framed("a.sdk", 5) << "-" << QString();
     QByteArray Garbage(20000, Qt::Uninitialized);
     for (qsizetype I = 0; I < Garbage.size(); ++I)
         Garbage[I] = char(" abcdefghij/\n"[I * 7 % 13]);
-    QTest::newRow("20,000 bytes of garbage") << Garbage << "-";
+    QTest::newRow("20,000 bytes of garbage") << Garbage << "-" << QString();
 }
 
 // A start's message is read whole, whatever bytes its path holds, and answered; anything else
@@ -889,15 +908,19 @@ void TestStorage::talkIsFramed_data() {
 void TestStorage::talkIsFramed() {
     QFETCH(QByteArray, Message);
     QFETCH(QString, Asked);
+    QFETCH(QString, Token);
     const storage::TalkApi* Talk = TalkModule();
     QVERIFY(Talk != nullptr);
     QTemporaryDir Folder;
     QObject Owner;
     QStringList Heard_;
-    QVERIFY(Talk->Listen(Folder.filePath("s"), &Owner, [&](const QString& File) {
-        Heard_ << File;
-        return QString();
-    }));
+    QStringList Tokens;
+    QVERIFY(
+        Talk->Listen(Folder.filePath("s"), &Owner, [&](const QString& File, const QString& Given) {
+            Heard_ << File;
+            Tokens << Given;
+            return QString();
+        }));
     const int Fd = Connected(Folder.filePath("s"));
     QVERIFY(Fd >= 0);
     QCOMPARE(::write(Fd, Message.constData(), std::size_t(Message.size())), Message.size());
@@ -910,6 +933,7 @@ void TestStorage::talkIsFramed() {
     } else {
         QCOMPARE(*Answer, QByteArray("1\0\0\0\0", 5));
         QCOMPARE(Heard_, QStringList{Asked});
+        QCOMPARE(Tokens, QStringList{Token});
     }
 }
 
@@ -923,7 +947,7 @@ void TestStorage::idlePeersDoNotStopTheHandOver() {
     const QString Socket = Folder.filePath("s");
     QObject Owner;
     QStringList Asked;
-    QVERIFY(Talk->Listen(Socket, &Owner, [&](const QString& File) {
+    QVERIFY(Talk->Listen(Socket, &Owner, [&](const QString& File, const QString&) {
         Asked << File;
         return File == "/missing" ? QStringLiteral("It is not there.") : QString();
     }));
@@ -951,7 +975,7 @@ void TestStorage::idlePeersDoNotStopTheHandOver() {
     std::thread Later([&] {
         const QDeadlineTimer Trying(10000);
         for (std::size_t I = 0; I < Answers.size() && !Trying.hasExpired();) {
-            Answers[I] = Talk->HandOver(Socket, I == 0 ? "/home/ann/a.sdk" : "/missing");
+            Answers[I] = Talk->HandOver(Socket, I == 0 ? "/home/ann/a.sdk" : "/missing", {});
             if (Answers[I].Answered)
                 ++I;
             else
