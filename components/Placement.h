@@ -7,7 +7,23 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 // Where a window of Size goes beside a main window at Main: to its right where the available
 // area has room, else to its left, else as far to the right as the area allows; level with its
 // top.
 QPoint BesidePosition(const QRect& Main, const QSize& Size, const QRect& Available);
+
+// The size of a window that wants Wanted beside a main window of MainSize that the compositor
+// placed: as wide as the room on either side of a main window centred in the available area
+// (but never narrower than MinWidth), as high as the area.
+QSize BesideSize(const QSize& MainSize, const QSize& Wanted, const QRect& Available, int MinWidth);
+
+// Where the window system lets the program place its windows (X11 and the like); a Wayland
+// compositor places every window itself.
+bool PlacesWindows();
+
+// Puts Window, a window of Main's own (Qt makes it transient for Main, so it stays above Main),
+// beside Main: moved there where the program places windows, else sized to fit the room beside
+// Main, so that a compositor placing it where it covers least finds room beside the board.
+void PlaceBeside(QWidget& Window, const QWidget& Main, int MinWidth);

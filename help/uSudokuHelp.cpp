@@ -6,10 +6,12 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+
+// Narrowest the help gets where a compositor places it: its key table still reads.
+constexpr int MinWidth = 380;
 
 const char* const TfDlgHelp::PictureUrl = "vintrel:window";
 
@@ -40,10 +42,7 @@ void TfDlgHelp::SetPicture(const QImage& Picture) {
 void TfDlgHelp::ShowHelp() {
     if (!Placed && parentWidget() != nullptr) {
         Placed = true;
-        const QWidget* Main = parentWidget()->window();
-        if (const QScreen* Screen = Main->screen())
-            move(BesidePosition(Main->frameGeometry(), frameGeometry().size(),
-                                Screen->availableGeometry()));
+        PlaceBeside(*this, *parentWidget()->window(), MinWidth);
     }
     show();
     raise();

@@ -11,9 +11,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QThreadPool>
 #include <QVBoxLayout>
+
+// Narrowest the window gets where a compositor places it: a step's sentence still reads.
+constexpr int MinWidth = 360;
 
 TfNextStep::TfNextStep(QWidget* Parent)
     : QDialog(Parent) {
@@ -120,10 +122,7 @@ void TfNextStep::ShowHardest(steps::Technique Hardest) {
 void TfNextStep::ShowBeside() {
     if (!Placed && parentWidget() != nullptr) {
         Placed = true;
-        const QWidget* Main = parentWidget()->window();
-        if (const QScreen* Screen = Main->screen())
-            move(BesidePosition(Main->frameGeometry(), frameGeometry().size(),
-                                Screen->availableGeometry()));
+        PlaceBeside(*this, *parentWidget()->window(), MinWidth);
     }
     show();
     raise();

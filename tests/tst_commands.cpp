@@ -161,6 +161,8 @@ private slots:
     void startPosition();
     void helpBeside_data();
     void helpBeside();
+    void besideSize_data();
+    void besideSize();
     void dialogsStartWhereLastLeft();
 
 private:
@@ -646,6 +648,7 @@ void TestCommands::nextStepWindow() {
     auto* Window = P->fSudoku.findChild<TfNextStep*>();
     QVERIFY(Window && Window->isVisible());
     QCOMPARE(Window->windowTitle(), QStringLiteral("Next Step"));
+    QCOMPARE(Window->windowHandle()->transientParent(), P->fSudoku.windowHandle());
     QTRY_COMPARE(Window->findChild<QLabel*>("lAhead")->text(),
                  QStringLiteral("Hardest step ahead: Naked single."));
     auto* List = Window->findChild<QListWidget*>("StepList");
@@ -1042,6 +1045,13 @@ void TestCommands::helpIsModeless() {
     auto* Help = P->fSudoku.findChild<QDialog*>("fDlgHelp");
     QVERIFY(Help && Help->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
+    // It belongs to the main window, so the window system keeps it above it; where a compositor
+    // places it, it fits the room beside the board.
+    QCOMPARE(Help->windowHandle()->transientParent(), P->fSudoku.windowHandle());
+    if (!PlacesWindows())
+        QCOMPARE(Help->width(), BesideSize(P->fSudoku.frameGeometry().size(), QSize(560, 620),
+                                           P->fSudoku.screen()->availableGeometry(), 380)
+                                    .width());
     auto* Text = Help->findChild<QTextBrowser*>("HelpText");
     for (const char* Key : {"Ctrl+K", "Ctrl+Shift+Z", "F6", "Set Sudoku", "red"})
         QVERIFY2(Text->toPlainText().contains(Key), Key);
@@ -1084,6 +1094,21 @@ void TestCommands::helpBeside() {
     QFETCH(QRect, Main);
     QFETCH(QPoint, TopLeft);
     QCOMPARE(BesidePosition(Main, QSize(560, 620), QRect(0, 0, 1920, 1080)), TopLeft);
+}
+
+void TestCommands::besideSize_data() {
+    QTest::addColumn<QRect>("Available");
+    QTest::addColumn<QSize>("Size");
+    // A 560 x 620 help beside a 767 x 441 window that the compositor places.
+    QTest::newRow("room on both sides") << QRect(0, 0, 1920, 1080) << QSize(560, 620);
+    QTest::newRow("narrowed to the room") << QRect(0, 0, 1600, 900) << QSize(408, 620);
+    QTest::newRow("never below the least") << QRect(0, 0, 1024, 600) << QSize(380, 600);
+}
+
+void TestCommands::besideSize() {
+    QFETCH(QRect, Available);
+    QFETCH(QSize, Size);
+    QCOMPARE(BesideSize(QSize(767, 441), QSize(560, 620), Available, 380), Size);
 }
 
 // Save As and Open start in the folder the last of them was left in, across a restart too.
