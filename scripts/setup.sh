@@ -13,7 +13,7 @@ packages=(
   fonts-crosextra-caladea fonts-texgyre
   libbenchmark-dev libqqwing-dev xz-utils
   xvfb xauth x11-utils xdotool
-  sway wl-clipboard libwayland-dev libwayland-bin wayland-protocols
+  sway wl-clipboard wtype libwayland-dev libwayland-bin wayland-protocols
   at-spi2-core python3-pyatspi dbus
   clang-format
   desktop-file-utils appstream groff-base
