@@ -52,7 +52,11 @@ tests() {
       passed=$((passed + 1))
     else
       failed=$((failed + 1))
-      grep -E '^(FAIL!|   (Actual|Expected|Loc))' "$private/$(basename "$test").log" | head -40
+      if [[ -n $line ]]; then
+        grep -E '^(FAIL!|   (Actual|Expected|Loc))' "$private/$(basename "$test").log" | head -40
+      else # ended before its closing line: what it said last
+        grep -v -E '^(PASS|QWARN|QDEBUG)' "$private/$(basename "$test").log" | tail -20
+      fi
     fi
   done
   echo "$passed passed, $failed failed"
