@@ -17,7 +17,7 @@ export program here launcher XDG_DATA_HOME=$data
 xvfb-run -a dbus-run-session -- bash -c '
   "$launcher" --launch-immediately 2>/dev/null &
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" 2>"$XDG_DATA_HOME/err" &
   window=$!
   for _ in $(seq 50); do
     /usr/bin/python3 -c "
@@ -28,6 +28,6 @@ sys.exit(0 if any(a is not None and a.name == \"Vintrel\" for a in pyatspi.Regis
   done
   /usr/bin/python3 "$here/screen_reader.py"
   status=$?
-  kill "$window"
+  kill "$window" 2>/dev/null || { echo "the program ended early; it said:"; cat "$XDG_DATA_HOME/err"; }
   exit $status' 2>&1 | grep -v "dbus-daemon\|SpiRegistry"
 exit "${PIPESTATUS[0]}"
