@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ErrorHandler.h"
 
+#include "Placement.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -47,7 +49,9 @@ int ExecModal(QDialog& Dialog) {
     if (!Back && Dialog.parentWidget())
         Back = Dialog.parentWidget()->window();
     const int Result = Dialog.exec();
-    if (Back && Back->isVisible() && QApplication::activeWindow() != Back)
+    // A Wayland compositor gives the focus back by itself; asked to activate while the closed
+    // dialog is still Qt's focus window, Qt 6.4's Wayland shell reads that window's gone surface.
+    if (Back && Back->isVisible() && QApplication::activeWindow() != Back && PlacesWindows())
         Back->activateWindow();
     return Result;
 }

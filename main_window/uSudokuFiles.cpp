@@ -6,6 +6,7 @@
 
 #include "ErrorHandler.h"
 #include "PictureModule.h"
+#include "Placement.h"
 #include "PuzzleText.h"
 #include "SaveFormat.h"
 #include "Solver.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QStandardPaths>
 #include <algorithm>
@@ -181,9 +181,14 @@ QString TfSudoku::Summoned(const QString& File, const QString& Token) {
     raise();
     // A Wayland compositor brings a window forward only on the leave it gave the start that
     // asked; Qt's Wayland shell takes it from the environment at the next activation, once.
-    if (!Token.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    // Without one the compositor decides, and Qt would ask on behalf of whatever window it last
+    // had focused.
+    if (PlacesWindows())
+        activateWindow();
+    else if (!Token.isEmpty()) {
         qputenv("XDG_ACTIVATION_TOKEN", Token.toLatin1());
-    activateWindow();
+        activateWindow();
+    }
     if (File.isEmpty())
         return {};
     // A question the open asks keeps later files waiting rather than stacking more questions.
