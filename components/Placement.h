@@ -19,8 +19,9 @@ QPoint BesidePosition(const QRect& Main, const QSize& Size, const QRect& Availab
 // (but never narrower than MinWidth), as high as the area.
 QSize BesideSize(const QSize& MainSize, const QSize& Wanted, const QRect& Available, int MinWidth);
 
-// Where the window system lets the program place its windows (X11 and the like); a Wayland
-// compositor places every window itself.
+// Where the window system lets the program place its windows and bring them forward (X11 and
+// the like); a Wayland compositor places every window itself, and gives the focus only on a
+// token it made.
 bool PlacesWindows();
 
 // Puts Window, a window of Main's own (Qt makes it transient for Main, so it stays above Main),
