@@ -5,6 +5,7 @@
 #include "OneCopy.h"
 #include "Storage.h"
 #include "Translations.h"
+#include "pHeadStart.h"
 #include "pOptions.h"
 #include "uSudoku.h"
 #include "uSudokuAbout.h"
@@ -126,6 +127,7 @@ int Run(int& argc, char** argv, const QString& File) {
                    stderr);
         return 1;
     }
+    FontsAhead Fonts;
     const QtMessageHandler Previous = qInstallMessageHandler(StartingUp);
     std::optional<HeldStandardError> Held(std::in_place);
     Holding = &*Held;
@@ -138,6 +140,7 @@ int Run(int& argc, char** argv, const QString& File) {
     for (const QString& Message : std::as_const(HeldMessages))
         qWarning("%s", qPrintable(Message));
     HeldMessages.clear();
+    const GraphicsAhead Graphics;
 
     InstallTranslations(QLocale());
 
@@ -166,6 +169,7 @@ int Run(int& argc, char** argv, const QString& File) {
         break;
     }
 
+    Fonts.Join();
     TfSudoku fSudoku;
     TfDlgAbout fDlgAbout(&fSudoku);
     fSudoku.SetAboutDialog(&fDlgAbout);
@@ -184,17 +188,14 @@ int Run(int& argc, char** argv, const QString& File) {
     QApplication::setApplicationName(QStringLiteral("Vintrel"));
     fSudoku.activateWindow();
     fSudoku.RestoreKeptBoard();
-    // The icon waits for the first frame: reading it wakes Qt's image readers, some
-    // milliseconds the window does not need to appear.
-    QMetaObject::invokeMethod(
-        &fSudoku,
-        [] {
-            QIcon Icon;
-            for (const int Size : {16, 32, 48, 128}) // larger views take the entry's themed icon
-                Icon.addFile(QStringLiteral(":/icons/vintrel-%1.png").arg(Size), QSize(Size, Size));
-            QApplication::setWindowIcon(Icon); // the main window and the About dialog alike
-        },
-        Qt::QueuedConnection);
+    // The icon waits for the first frame: reading it wakes Qt's image readers, and handing it
+    // to X11 converts every size, some milliseconds the window does not need to appear.
+    AfterFirstFrame(fSudoku, [] {
+        QIcon Icon;
+        for (const int Size : {16, 32, 48, 128}) // larger views take the entry's themed icon
+            Icon.addFile(QStringLiteral(":/icons/vintrel-%1.png").arg(Size), QSize(Size, Size));
+        QApplication::setWindowIcon(Icon); // the main window and the About dialog alike
+    });
     if (!File.isEmpty())
         QMetaObject::invokeMethod(
             &fSudoku, [&fSudoku, File] { fSudoku.OpenFile(File); }, Qt::QueuedConnection);

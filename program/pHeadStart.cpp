@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pHeadStart.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <fontconfig/fontconfig.h>
+#include <memory>
+#include <utility>
+
+FontsAhead::FontsAhead()
+    : Reading([] { FcInit(); }) {}
+
+void FontsAhead::Join() {
+    if (Reading.joinable())
+        Reading.join();
+}
+
+GraphicsAhead::GraphicsAhead() {
+    if (QGuiApplication::platformName() == QLatin1String("wayland") &&
+        !qEnvironmentVariableIntValue("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        Loading = std::jthread([] { QOpenGLContext::supportsThreadedOpenGL(); });
+}
+
+namespace {
+
+// Watches the window for its first exposure; the work runs once, after the exposure's painting.
+class FirstFrame : public QObject {
+public:
+    FirstFrame(QObject* Parent, std::function<void()> Work)
+        : QObject(Parent)
+        , Work(std::move(Work)) {
+        QTimer::singleShot(1000, this, [this] { Run(); });
+    }
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::Expose)
+            QMetaObject::invokeMethod(
+                this, [this] { Run(); }, Qt::QueuedConnection);
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    void Run() {
+        if (!Work)
+            return;
+        const std::function<void()> Once = std::exchange(Work, nullptr);
+        deleteLater();
+        Once();
+    }
+
+    std::function<void()> Work;
+};
+
+} // namespace
+
+void AfterFirstFrame(QWidget& Window, std::function<void()> Work) {
+    QWindow* Handle = Window.windowHandle();
+    auto* Watch = new FirstFrame(&Window, std::move(Work));
+    if (Handle != nullptr)
+        Handle->installEventFilter(Watch);
+}
