@@ -43,8 +43,15 @@ constexpr int TechniqueCount = static_cast<int>(Technique::ForcingChain) + 1;
 
 // "naked-single", "locked-candidates", "x-wing", "forcing-chain", ...
 std::string_view Name(Technique T);
+// The technique of that name.
+std::optional<Technique> TechniqueNamed(std::string_view Name);
 // "Naked single", "X-Wing", ... (a template of the "steps" context)
 const char* Title(Technique T);
+// How hard the technique is, from 1.5 (a hidden single) up: see the README's scale.
+double Score(Technique T);
+// A rating's word: "easy", "medium", "hard", "expert", "extreme"; and its title ("steps").
+std::string_view Level(double Rating);
+const char* LevelTitle(double Rating);
 
 // A square (0..80 in reading order) and a digit.
 struct Candidate {
@@ -79,11 +86,15 @@ struct Grid {
 // The simplest step that applies; nothing on a solved grid or one that cannot be solved. Unique
 // rectangles are used only when Unique says the puzzle has exactly one solution.
 std::optional<Step> Next(const Grid& G, bool Unique);
+// The step of that technique alone, when it applies; nothing on a solved or broken grid.
+std::optional<Step> Find(Technique T, const Grid& G);
 
+// The rating of a path is the score of its hardest step; Total sums the scores of them all.
 struct Path {
     std::vector<Step> Steps;
     bool Solved = false;
     Technique Hardest = Technique::NakedSingle;
+    double Total = 0;
 };
 
 // The steps from G to the solved grid (or as far as they go).

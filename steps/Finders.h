@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The finders, one family a file: each looks for its technique on the candidates and returns the
+// step it finds, or nothing. The table in Techniques.cpp puts them in order.
+#pragma once
+
+#include "Steps.h"
+
+namespace steps::find {
+
+// Singles.cpp: singles and subsets.
+std::optional<Step> NakedSingle(const Grid& G);
+std::optional<Step> HiddenSingle(const Grid& G);
+std::optional<Step> NakedSubset(const Grid& G, int Size);
+std::optional<Step> HiddenSubset(const Grid& G, int Size);
+
+// Intersections.cpp
+std::optional<Step> LockedCandidates(const Grid& G);
+
+// Fish.cpp
+std::optional<Step> Fish(const Grid& G, int Size);
+
+// Wings.cpp: a pivot of PivotSize digits (2: XY-Wing, 3: XYZ-Wing); W-Wing.
+std::optional<Step> Wing(const Grid& G, int PivotSize);
+std::optional<Step> WWing(const Grid& G);
+
+// Chains.cpp: chains and loops.
+std::optional<Step> SimpleColouring(const Grid& G);
+std::optional<Step> XChain(const Grid& G);
+std::optional<Step> XYChain(const Grid& G);
+
+// Uniqueness.cpp: for puzzles with one solution only.
+std::optional<Step> UniqueRectangle(const Grid& G);
+
+// Forcing.cpp: trials, when no pattern applies.
+std::optional<Step> Forcing(const Grid& G);
+// Why G cannot be solved, or nothing when it is sound as far as singles see.
+board::Message Dead(const Grid& G);
+
+} // namespace steps::find

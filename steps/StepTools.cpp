@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StepTools.h"
+
+namespace steps::tools {
+
+std::vector<int> Digits(Mask M) {
+    std::vector<int> Out;
+    for (int D = 1; D <= 9; ++D)
+        if (M & Bit(D))
+            Out.push_back(D);
+    return Out;
+}
+
+Tables::Tables() {
+    for (int Cell = 0; Cell < 81; ++Cell) {
+        const int R = RowOf(Cell), C = ColumnOf(Cell), B = BlockOf(Cell);
+        Unit[static_cast<std::size_t>(R)][static_cast<std::size_t>(C)] = Cell;
+        Unit[static_cast<std::size_t>(9 + C)][static_cast<std::size_t>(R)] = Cell;
+        Unit[static_cast<std::size_t>(18 + B)][static_cast<std::size_t>(R % 3 * 3 + C % 3)] = Cell;
+        UnitsOf[static_cast<std::size_t>(Cell)] = {R, 9 + C, 18 + B};
+    }
+    for (int A = 0; A < 81; ++A) {
+        int N = 0;
+        for (int B = 0; B < 81; ++B) {
+            const bool See = A != B && (RowOf(A) == RowOf(B) || ColumnOf(A) == ColumnOf(B) ||
+                                        BlockOf(A) == BlockOf(B));
+            Sees[static_cast<std::size_t>(A)][static_cast<std::size_t>(B)] = See;
+            if (See)
+                Peers[static_cast<std::size_t>(A)][static_cast<std::size_t>(N++)] = B;
+        }
+    }
+}
+
+std::string Num(int N) {
+    return std::to_string(N);
+}
+
+Message Plain(std::string Text) {
+    return Message("%1", std::move(Text));
+}
+
+// "row 3", "column 4", "block 5"
+Message UnitName(int U) {
+    const std::string N = Num(U % 9 + 1);
+    return U < 9    ? Message(VINTREL_TEXT("steps", "row %1"), N)
+           : U < 18 ? Message(VINTREL_TEXT("steps", "column %1"), N)
+                    : Message(VINTREL_TEXT("steps", "block %1"), N);
+}
+
+// "4", "4 and 6", "1, 4 and 6"
+Message Listed(const std::vector<Message>& Items, std::size_t From) {
+    if (Items.size() - From == 1)
+        return Items[From];
+    if (Items.size() - From == 2)
+        return Message(VINTREL_TEXT("steps", "%1 and %2"), Items[From], Items[From + 1]);
+    return Message(VINTREL_TEXT("steps", "%1, %2"), Items[From], Listed(Items, From + 1));
+}
+Message DigitList(Mask M) {
+    std::vector<Message> Items;
+    for (const int D : Digits(M))
+        Items.push_back(Plain(Num(D)));
+    return Listed(Items);
+}
+Message NumberList(const std::vector<int>& Numbers) {
+    std::vector<Message> Items;
+    for (const int N : Numbers)
+        Items.push_back(Plain(Num(N + 1)));
+    return Listed(Items);
+}
+
+Message CellName(int Cell) {
+    return Message(VINTREL_TEXT("steps", "row %1, column %2"), Num(RowOf(Cell) + 1),
+                   Num(ColumnOf(Cell) + 1));
+}
+
+// "row 2, columns 3 and 8", "column 4, rows 1 and 5"; squares in several lines are told line by
+// line, by rows or by columns, whichever takes fewer lines: "column 2, rows 2 and 3; column 8,
+// rows 2 and 3".
+Message CellList(std::vector<int> Cells) {
+    std::sort(Cells.begin(), Cells.end());
+    Cells.erase(std::unique(Cells.begin(), Cells.end()), Cells.end());
+    std::array<std::vector<int>, 9> ByRow, ByColumn;
+    for (const int C : Cells) {
+        ByRow[static_cast<std::size_t>(RowOf(C))].push_back(ColumnOf(C));
+        ByColumn[static_cast<std::size_t>(ColumnOf(C))].push_back(RowOf(C));
+    }
+    auto Lines = [](const std::array<std::vector<int>, 9>& Of) {
+        return std::count_if(Of.begin(), Of.end(), [](const auto& L) { return !L.empty(); });
+    };
+    const bool Rows = Lines(ByRow) <= Lines(ByColumn);
+    std::vector<Message> Parts;
+    for (int L = 0; L < 9; ++L) {
+        const std::vector<int>& In = (Rows ? ByRow : ByColumn)[static_cast<std::size_t>(L)];
+        if (In.size() == 1)
+            Parts.push_back(Rows ? CellName(L * 9 + In[0]) : CellName(In[0] * 9 + L));
+        else if (!In.empty())
+            Parts.push_back(Rows ? Message(VINTREL_TEXT("steps", "row %1, columns %2"), Num(L + 1),
+                                           NumberList(In))
+                                 : Message(VINTREL_TEXT("steps", "column %1, rows %2"), Num(L + 1),
+                                           NumberList(In)));
+    }
+    Message Out = Parts.back();
+    for (std::size_t I = Parts.size() - 1; I-- > 0;)
+        Out = Message(VINTREL_TEXT("steps", "%1; %2"), Parts[I], Out);
+    return Out;
+}
+
+std::vector<int> CellsOf(const std::vector<Candidate>& List) {
+    std::vector<int> Out;
+    for (const Candidate& C : List)
+        Out.push_back(C.Cell);
+    return Out;
+}
+
+// Where Digit can go in unit U.
+std::vector<int> Places(const Grid& G, int U, int Digit) {
+    std::vector<int> Out;
+    for (const int Cell : UnitCells(U))
+        if (G.Value[static_cast<std::size_t>(Cell)] == 0 &&
+            (G.Cand[static_cast<std::size_t>(Cell)] & Bit(Digit)))
+            Out.push_back(Cell);
+    return Out;
+}
+
+// Digit struck from every open square that sees all of Seen (and is not one of them).
+std::vector<Candidate> SeenByAll(const Grid& G, int Digit, const std::vector<int>& Seen) {
+    std::vector<Candidate> Out;
+    for (int Cell = 0; Cell < 81; ++Cell) {
+        if (!(CandOf(G, Cell) & Bit(Digit)) ||
+            std::find(Seen.begin(), Seen.end(), Cell) != Seen.end())
+            continue;
+        if (std::all_of(Seen.begin(), Seen.end(), [&](int S) { return Sees(Cell, S); }))
+            Out.push_back({Cell, Digit});
+    }
+    return Out;
+}
+
+bool Combinations(const std::vector<int>& From, int Size,
+                  const std::function<bool(const std::vector<int>&)>& Visit) {
+    std::vector<int> Pick;
+    std::function<bool(std::size_t)> Go = [&](std::size_t Start) {
+        if (static_cast<int>(Pick.size()) == Size)
+            return Visit(Pick);
+        for (std::size_t I = Start; I < From.size(); ++I) {
+            Pick.push_back(From[I]);
+            if (Go(I + 1))
+                return true;
+            Pick.pop_back();
+        }
+        return false;
+    };
+    return Go(0);
+}
+
+} // namespace steps::tools
+
+namespace steps {
+
+using namespace tools;
+
+Grid Grid::From(const board::Grid& Shown) {
+    Grid G;
+    G.Cand.fill(All);
+    for (int C = 0; C < 81; ++C)
+        if (const int D = Shown[static_cast<std::size_t>(C)]; D != 0)
+            G.Place(C, D);
+    return G;
+}
+
+Grid Grid::From(const board::Board& B) {
+    return From(board::Shown(B));
+}
+
+void Grid::Place(int Cell, int Digit) {
+    Value[static_cast<std::size_t>(Cell)] = static_cast<std::uint8_t>(Digit);
+    Cand[static_cast<std::size_t>(Cell)] = Bit(Digit);
+    for (const int P : T().Peers[static_cast<std::size_t>(Cell)])
+        Cand[static_cast<std::size_t>(P)] &= static_cast<Mask>(~Bit(Digit));
+}
+
+void Grid::Apply(const Step& S) {
+    for (const Candidate& E : S.Eliminations)
+        Cand[static_cast<std::size_t>(E.Cell)] &= static_cast<Mask>(~Bit(E.Digit));
+    for (const Candidate& P : S.Placements)
+        if (Value[static_cast<std::size_t>(P.Cell)] == 0)
+            Place(P.Cell, P.Digit);
+}
+
+bool Grid::Solved() const {
+    return std::all_of(Value.begin(), Value.end(), [](std::uint8_t V) { return V != 0; });
+}
+
+board::Grid Grid::Values() const {
+    board::Grid Out{};
+    for (std::size_t C = 0; C < 81; ++C)
+        Out[C] = Value[C];
+    return Out;
+}
+
+} // namespace steps

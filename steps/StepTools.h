@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every family of techniques stands on: candidate masks, the units and who sees whom, the
+// searches they share, and the words their sentences are made of.
+#pragma once
+
+#include "Steps.h"
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+
+namespace steps::tools {
+
+using Mask = std::uint16_t;
+constexpr Mask All = 0x1FF;
+
+constexpr Mask Bit(int Digit) {
+    return static_cast<Mask>(1U << (Digit - 1));
+}
+inline int Count(Mask M) {
+    return std::popcount(static_cast<unsigned>(M));
+}
+inline int Lowest(Mask M) {
+    return std::countr_zero(static_cast<unsigned>(M)) + 1;
+}
+std::vector<int> Digits(Mask M);
+
+constexpr int RowOf(int Cell) {
+    return Cell / 9;
+}
+constexpr int ColumnOf(int Cell) {
+    return Cell % 9;
+}
+constexpr int BlockOf(int Cell) {
+    return Cell / 27 * 3 + Cell % 9 / 3;
+}
+
+// Units 0..8 are the rows, 9..17 the columns, 18..26 the blocks.
+struct Tables {
+    std::array<std::array<int, 9>, 27> Unit{};
+    std::array<std::array<int, 3>, 81> UnitsOf{};
+    std::array<std::array<int, 20>, 81> Peers{};
+    std::array<std::array<bool, 81>, 81> Sees{};
+    Tables();
+};
+
+inline const Tables& T() {
+    static const Tables Made;
+    return Made;
+}
+inline const std::array<int, 9>& UnitCells(int U) {
+    return T().Unit[static_cast<std::size_t>(U)];
+}
+inline bool Sees(int A, int B) {
+    return T().Sees[static_cast<std::size_t>(A)][static_cast<std::size_t>(B)];
+}
+
+inline Mask CandOf(const Grid& G, int Cell) {
+    return G.Value[static_cast<std::size_t>(Cell)] != 0 ? Mask{0}
+                                                        : G.Cand[static_cast<std::size_t>(Cell)];
+}
+
+// Where Digit can go in unit U.
+std::vector<int> Places(const Grid& G, int U, int Digit);
+
+// Digit struck from every open square that sees all of Seen (and is not one of them).
+std::vector<Candidate> SeenByAll(const Grid& G, int Digit, const std::vector<int>& Seen);
+
+// Calls Visit with every set of Size items of From, in order, until it returns true.
+bool Combinations(const std::vector<int>& From, int Size,
+                  const std::function<bool(const std::vector<int>&)>& Visit);
+
+std::vector<int> CellsOf(const std::vector<Candidate>& List);
+
+// ---- words ----
+
+using board::Message;
+
+std::string Num(int N);
+// A value that needs no translation, as a part.
+Message Plain(std::string Text);
+// "row 3", "column 4", "block 5"
+Message UnitName(int U);
+// "4", "4 and 6", "1, 4 and 6"
+Message Listed(const std::vector<Message>& Items, std::size_t From = 0);
+Message DigitList(Mask M);
+Message NumberList(const std::vector<int>& Numbers);
+// "row 1, column 2"
+Message CellName(int Cell);
+// "row 2, columns 3 and 8", "column 4, rows 1 and 5"; squares in several lines are told line by
+// line, by rows or by columns, whichever takes fewer lines.
+Message CellList(std::vector<int> Cells);
+
+} // namespace steps::tools

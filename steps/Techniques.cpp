@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The techniques in the order they are tried, simplest first, with their names, titles and
+// scores: the one table that the search, the words and the rating read.
+#include "Finders.h"
+#include "StepTools.h"
+
+#include <array>
+
+namespace steps {
+namespace {
+
+using namespace tools;
+using Finder = std::optional<Step> (*)(const Grid&);
+
+struct Entry {
+    Technique Kind;
+    std::string_view Name;
+    const char* Title;
+    double Score;
+    Finder Find;
+    bool NeedsUnique = false; // only on a puzzle known to have one solution
+};
+
+// The scores follow the scale of the best-known rating of human-style steps: a single 1.5 to
+// 2.3, intersections and subsets 2.6 to 5.4, wings and fish to 5.2, chains 6.5 to 7.5, and
+// trials (forcing chains) above.
+constexpr std::array<Entry, TechniqueCount> Table{{
+    {Technique::NakedSingle, "naked-single", VINTREL_TEXT("steps", "Naked single"), 2.3,
+     find::NakedSingle},
+    {Technique::HiddenSingle, "hidden-single", VINTREL_TEXT("steps", "Hidden single"), 1.5,
+     find::HiddenSingle},
+    {Technique::LockedCandidates, "locked-candidates", VINTREL_TEXT("steps", "Locked candidates"),
+     2.6, find::LockedCandidates},
+    {Technique::NakedPair, "naked-pair", VINTREL_TEXT("steps", "Naked pair"), 3.0,
+     [](const Grid& G) { return find::NakedSubset(G, 2); }},
+    {Technique::HiddenPair, "hidden-pair", VINTREL_TEXT("steps", "Hidden pair"), 3.4,
+     [](const Grid& G) { return find::HiddenSubset(G, 2); }},
+    {Technique::NakedTriple, "naked-triple", VINTREL_TEXT("steps", "Naked triple"), 3.6,
+     [](const Grid& G) { return find::NakedSubset(G, 3); }},
+    {Technique::HiddenTriple, "hidden-triple", VINTREL_TEXT("steps", "Hidden triple"), 4.0,
+     [](const Grid& G) { return find::HiddenSubset(G, 3); }},
+    {Technique::NakedQuad, "naked-quad", VINTREL_TEXT("steps", "Naked quad"), 5.0,
+     [](const Grid& G) { return find::NakedSubset(G, 4); }},
+    {Technique::HiddenQuad, "hidden-quad", VINTREL_TEXT("steps", "Hidden quad"), 5.4,
+     [](const Grid& G) { return find::HiddenSubset(G, 4); }},
+    {Technique::XWing, "x-wing", VINTREL_TEXT("steps", "X-Wing"), 3.2,
+     [](const Grid& G) { return find::Fish(G, 2); }},
+    {Technique::Swordfish, "swordfish", VINTREL_TEXT("steps", "Swordfish"), 3.8,
+     [](const Grid& G) { return find::Fish(G, 3); }},
+    {Technique::Jellyfish, "jellyfish", VINTREL_TEXT("steps", "Jellyfish"), 5.2,
+     [](const Grid& G) { return find::Fish(G, 4); }},
+    {Technique::XYWing, "xy-wing", VINTREL_TEXT("steps", "XY-Wing"), 4.2,
+     [](const Grid& G) { return find::Wing(G, 2); }},
+    {Technique::XYZWing, "xyz-wing", VINTREL_TEXT("steps", "XYZ-Wing"), 4.4,
+     [](const Grid& G) { return find::Wing(G, 3); }},
+    {Technique::WWing, "w-wing", VINTREL_TEXT("steps", "W-Wing"), 4.4, find::WWing},
+    {Technique::SimpleColouring, "simple-colouring", VINTREL_TEXT("steps", "Simple colouring"), 6.5,
+     find::SimpleColouring},
+    {Technique::XChain, "x-chain", VINTREL_TEXT("steps", "X-chain"), 6.6, find::XChain},
+    {Technique::XYChain, "xy-chain", VINTREL_TEXT("steps", "XY-chain"), 6.8, find::XYChain},
+    {Technique::UniqueRectangle, "unique-rectangle", VINTREL_TEXT("steps", "Unique rectangle"), 4.5,
+     find::UniqueRectangle, true},
+    {Technique::ForcingChain, "forcing-chain", VINTREL_TEXT("steps", "Forcing chain"), 8.0,
+     find::Forcing},
+}};
+
+constexpr bool InEnumOrder() {
+    for (std::size_t I = 0; I < Table.size(); ++I)
+        if (static_cast<std::size_t>(Table[I].Kind) != I)
+            return false;
+    return true;
+}
+static_assert(InEnumOrder(), "the table lists the techniques in the order of the enum");
+
+const Entry& Of(Technique Kind) {
+    return Table[static_cast<std::size_t>(Kind)];
+}
+
+} // namespace
+
+std::string_view Name(Technique Kind) {
+    return Of(Kind).Name;
+}
+
+const char* Title(Technique Kind) {
+    return Of(Kind).Title;
+}
+
+double Score(Technique Kind) {
+    return Of(Kind).Score;
+}
+
+std::optional<Technique> TechniqueNamed(std::string_view Name) {
+    for (const Entry& E : Table)
+        if (E.Name == Name)
+            return E.Kind;
+    return std::nullopt;
+}
+
+std::optional<Step> Find(Technique Kind, const Grid& G) {
+    if (G.Solved() || !find::Dead(G).Empty())
+        return std::nullopt;
+    return Of(Kind).Find(G);
+}
+
+std::optional<Step> Next(const Grid& G, bool Unique) {
+    if (G.Solved() || !find::Dead(G).Empty())
+        return std::nullopt;
+    for (const Entry& E : Table)
+        if (!E.NeedsUnique || Unique)
+            if (std::optional<Step> S = E.Find(G))
+                return S;
+    return std::nullopt;
+}
+
+Path Solve(Grid G, bool Unique) {
+    Path Out;
+    while (const std::optional<Step> S = Next(G, Unique)) {
+        if (Out.Steps.empty() || Score(S->Kind) > Score(Out.Hardest))
+            Out.Hardest = S->Kind;
+        Out.Total += Score(S->Kind);
+        G.Apply(*S);
+        Out.Steps.push_back(*S);
+    }
+    Out.Solved = G.Solved();
+    return Out;
+}
+
+std::string_view Level(double Rating) {
+    return Rating <= 2.5   ? "easy"
+           : Rating <= 4.0 ? "medium"
+           : Rating <= 6.0 ? "hard"
+           : Rating <= 7.5 ? "expert"
+                           : "extreme";
+}
+
+const char* LevelTitle(double Rating) {
+    return Rating <= 2.5   ? VINTREL_TEXT("steps", "easy")
+           : Rating <= 4.0 ? VINTREL_TEXT("steps", "medium")
+           : Rating <= 6.0 ? VINTREL_TEXT("steps", "hard")
+           : Rating <= 7.5 ? VINTREL_TEXT("steps", "expert")
+                           : VINTREL_TEXT("steps", "extreme");
+}
+
+std::string Results(const Step& S) {
+    std::string Out;
+    auto Add = [&](const Candidate& C, char Sign) {
+        if (!Out.empty())
+            Out += ' ';
+        Out += 'r' + Num(RowOf(C.Cell) + 1) + 'c' + Num(ColumnOf(C.Cell) + 1) + Sign + Num(C.Digit);
+    };
+    for (const Candidate& P : S.Placements)
+        Add(P, '=');
+    for (const Candidate& E : S.Eliminations)
+        Add(E, '-');
+    return Out;
+}
+
+} // namespace steps
