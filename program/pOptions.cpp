@@ -9,6 +9,10 @@ CommandLine::CommandLine()
                            "standard input) to the solved grid, one a line: technique, results, "
                            "sentence; without a window."),
             QStringLiteral("file"))
+    , Rate(QStringLiteral("rate"),
+           QStringLiteral("With --steps: prints the puzzle's rating instead, on one line: the "
+                          "hardest step's score, its level, its technique and the sum of the "
+                          "path's scores; a file of puzzles one a line gets one line each."))
     , ReadPicture(QStringLiteral("read-picture"),
                   QStringLiteral("Reads the Sudoku in the photo or scan <file> and prints it as "
                                  "one line of 81 characters (1-9, . for an empty square); without "
@@ -18,6 +22,7 @@ CommandLine::CommandLine()
         QStringLiteral("Helps you work through a printed 9x9 Sudoku, keeping the digits still "
                        "possible in every square."));
     Parser.addOption(Steps);
+    Parser.addOption(Rate);
     Parser.addOption(ReadPicture);
     Parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A puzzle, a saved board or a picture to open."),

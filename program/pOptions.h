@@ -11,5 +11,6 @@ struct CommandLine {
     QCommandLineOption Help;
     QCommandLineOption Version;
     QCommandLineOption Steps;
+    QCommandLineOption Rate;
     QCommandLineOption ReadPicture;
 };

@@ -8,9 +8,36 @@
 #include "Storage.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
-int PrintSteps(const QString& File) {
+namespace {
+
+// The rating of one board; the path's status as PrintSteps returns it.
+int PrintRating(const board::Board& Board, const std::function<void(const QString&)>& Refuse) {
+    const board::Solution Solved = board::Solve(board::Shown(Board));
+    if (Solved.Count != 1) {
+        std::puts("-");
+        Refuse(Solved.Count == 0 ? QStringLiteral("the board has no solution")
+                                 : QStringLiteral("the board has more than one solution"));
+        return 3;
+    }
+    const steps::Path Path = steps::Solve(steps::Grid::From(Board), true);
+    const double Rating = steps::Score(Path.Hardest);
+    std::printf("%.1f\t%s\t%s\t%.1f%s\n", Rating, std::string(steps::Level(Rating)).c_str(),
+                std::string(steps::Name(Path.Hardest)).c_str(), Path.Total,
+                Path.Solved ? "" : "\tstopped");
+    if (!Path.Solved) {
+        Refuse(QStringLiteral("no further step was found"));
+        return 4;
+    }
+    return 0;
+}
+
+} // namespace
+
+int PrintSteps(const QString& File, bool Rate) {
     const QString Shown = File == QLatin1String("-") ? QStringLiteral("standard input") : File;
     auto Refuse = [&](int Status, const QString& Why) {
         std::fprintf(stderr, "vintrel: %s: %s\n", qPrintable(Shown), qPrintable(Why));
@@ -23,24 +50,63 @@ int PrintSteps(const QString& File) {
             return Refuse(1, In.errorString());
         // A pipe hands its bytes over in pieces; one byte over the limit is enough for the
         // reader to refuse the text.
-        const auto Limit = static_cast<qint64>(board::MaxTextSize) + 1;
+        const auto Limit = (Rate ? static_cast<qint64>(storage::MaxSetSize)
+                                 : static_cast<qint64>(board::MaxTextSize)) +
+                           1;
         QByteArray Bytes;
         while (Bytes.size() < Limit) {
-            const QByteArray Piece = In.read(Limit - Bytes.size());
+            const QByteArray Piece = In.read(std::min<qint64>(Limit - Bytes.size(), 1 << 20));
             if (Piece.isEmpty())
                 break;
             Bytes += Piece;
         }
+        if (Rate && Bytes.size() > storage::MaxSetSize)
+            return Refuse(1, QStringLiteral("the text is larger than 64 MiB"));
         Text = QString::fromUtf8(Bytes);
     } else {
-        const storage::TextRead Read = storage::ReadText(File);
+        const storage::TextRead Read =
+            Rate ? storage::ReadPuzzleSet(File) : storage::ReadText(File);
         if (!Read.Ok)
             return Refuse(1, Read.Error);
         Text = Read.Text;
     }
     const board::BoardRead Board = board::ReadBoard(Text.toStdString());
+    if (Rate && !Board.Read && Text.count(QLatin1Char('\n')) > 1) {
+        // Puzzles one a line, each rated on a line of its own; the worst status is returned.
+        int Status = 0;
+        int Number = 0;
+        for (const QString& Line : Text.split(QLatin1Char('\n'))) {
+            ++Number;
+            const QString Puzzle = Line.trimmed();
+            if (Puzzle.isEmpty() || Puzzle.startsWith(QLatin1Char('#')))
+                continue;
+            const auto Say = [&](const QString& Why) {
+                std::fflush(stdout);
+                std::fprintf(stderr, "vintrel: %s: line %d: %s\n", qPrintable(Shown), Number,
+                             qPrintable(Why));
+            };
+            const board::PuzzleRead Read = board::ReadPuzzle(Puzzle.toStdString());
+            if (!Read.Puzzle) {
+                std::puts("-");
+                Say(QString::fromStdString(Read.Error.Text()));
+                Status = std::max(Status, 1);
+                continue;
+            }
+            Status = std::max(Status, PrintRating(board::FromPuzzle(*Read.Puzzle), Say));
+        }
+        std::fflush(stdout);
+        return Status;
+    }
     if (!Board.Read)
         return Refuse(1, QString::fromStdString(Board.Error.Text()));
+    if (Rate) {
+        const int Status = PrintRating(*Board.Read, [&](const QString& Why) {
+            std::fflush(stdout);
+            Refuse(0, Why);
+        });
+        std::fflush(stdout);
+        return Status;
+    }
     const board::Solution Solved = board::Solve(board::Shown(*Board.Read));
     if (Solved.Count == 0)
         return Refuse(3, QStringLiteral("the board has no solution"));

@@ -62,8 +62,12 @@ int main(int argc, char* argv[]) {
         std::printf("vintrel %s\n", VINTREL_VERSION);
         return 0;
     }
+    if (Parser.isSet(Line.Rate) && !Parser.isSet(Line.Steps)) {
+        std::fputs("vintrel: --rate goes with --steps\nTry 'vintrel --help' for more.\n", stderr);
+        return 2;
+    }
     if (Parser.isSet(Line.Steps))
-        return PrintSteps(Parser.value(Line.Steps));
+        return PrintSteps(Parser.value(Line.Steps), Parser.isSet(Line.Rate));
     if (Parser.isSet(Line.ReadPicture))
         return PrintPicture(Parser.value(Line.ReadPicture), argc, argv);
     if (Parser.positionalArguments().size() > 1) {

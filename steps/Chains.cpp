@@ -235,4 +235,207 @@ std::optional<Step> XYChain(const Grid& G) {
     return Best;
 }
 
+namespace {
+
+// A strong link on one digit: the only two places of the digit in Unit.
+struct Link {
+    int A, B, Unit;
+};
+
+// Every strong link on Digit, each pair of squares once: by its row or column when it is one
+// there, else by its block.
+std::vector<Link> StrongLinks(const Grid& G, int Digit) {
+    std::vector<Link> Out;
+    for (int U = 0; U < 27; ++U) {
+        const std::vector<int> At = Places(G, U, Digit);
+        if (At.size() != 2 || std::any_of(Out.begin(), Out.end(), [&](const Link& L) {
+                return L.A == At[0] && L.B == At[1];
+            }))
+            continue;
+        Out.push_back({At[0], At[1], U});
+    }
+    return Out;
+}
+
+bool IsLine(int Unit) {
+    return Unit < 18;
+}
+
+// The shape of the chain A = B - C = D made of two strong links in units U1 and U2; an X-Wing
+// when the two lines are joined at both ends.
+Technique Shape(int A, int B, int C, int D, int U1, int U2) {
+    const bool Rows = U1 < 9 && U2 < 9, Columns = U1 >= 9 && U1 < 18 && U2 >= 9 && U2 < 18;
+    if ((Rows && ColumnOf(A) == ColumnOf(D)) || (Columns && RowOf(A) == RowOf(D)))
+        return Technique::XWing;
+    if ((Rows && ColumnOf(B) == ColumnOf(C)) || (Columns && RowOf(B) == RowOf(C)))
+        return Technique::Skyscraper;
+    if (IsLine(U1) && IsLine(U2) && !Rows && !Columns && BlockOf(B) == BlockOf(C))
+        return Technique::TwoStringKite;
+    return Technique::TurbotFish;
+}
+
+} // namespace
+
+// Two strong links on one digit whose ends B and C see each other: at most one of them holds
+// the digit, so A or D does. Told by the shape people know it by: a skyscraper (two parallel
+// lines joined along a third), a 2-string kite (a row and a column joined in a block), or a
+// turbot fish (any other).
+std::optional<Step> ShortXChain(const Grid& G, Technique Kind) {
+    for (int D = 1; D <= 9; ++D) {
+        const std::vector<Link> Links = StrongLinks(G, D);
+        for (std::size_t I = 0; I < Links.size(); ++I)
+            for (std::size_t J = I + 1; J < Links.size(); ++J)
+                for (int Turn = 0; Turn < 4; ++Turn) {
+                    const Link &L1 = Links[I], &L2 = Links[J];
+                    const int A = Turn & 1 ? L1.B : L1.A, B = Turn & 1 ? L1.A : L1.B;
+                    const int C = Turn & 2 ? L2.B : L2.A, Dd = Turn & 2 ? L2.A : L2.B;
+                    if (A == C || A == Dd || B == C || B == Dd || !Sees(B, C) ||
+                        Shape(A, B, C, Dd, L1.Unit, L2.Unit) != Kind)
+                        continue;
+                    const std::vector<Candidate> Out = SeenByAll(G, D, {A, Dd});
+                    if (Out.empty())
+                        continue;
+                    const char* Template =
+                        Kind == Technique::Skyscraper
+                            ? VINTREL_TEXT("steps",
+                                           "Skyscraper: in %1 and in %2, %3 can only go in two "
+                                           "squares each; %4 and %5 share a line, so at most one "
+                                           "of them holds %3, and %3 goes in %6 or in %7: no "
+                                           "square that sees both can hold it (%8).")
+                        : Kind == Technique::TwoStringKite
+                            ? VINTREL_TEXT("steps",
+                                           "2-String Kite: in %1 and in %2, %3 can only go in "
+                                           "two squares each; %4 and %5 share a block, so at "
+                                           "most one of them holds %3, and %3 goes in %6 or in "
+                                           "%7: no square that sees both can hold it (%8).")
+                            : VINTREL_TEXT("steps",
+                                           "Turbot fish: in %1 and in %2, %3 can only go in two "
+                                           "squares each; %4 and %5 see each other, so at most "
+                                           "one of them holds %3, and %3 goes in %6 or in %7: no "
+                                           "square that sees both can hold it (%8).");
+                    return Step{Kind,
+                                {A, B, C, Dd},
+                                {},
+                                Out,
+                                Message(Template, UnitName(L1.Unit), UnitName(L2.Unit), Num(D),
+                                        CellName(B), CellName(C), CellName(A), CellName(Dd),
+                                        CellList(CellsOf(Out)))};
+                }
+    }
+    return std::nullopt;
+}
+
+// Bivalue squares that all hold the same two digits, each seeing the next: they alternate, so
+// two of them an odd number of links apart hold one digit each, and a square that sees both
+// can hold neither. The shortest such chain of four squares or more.
+std::optional<Step> RemotePair(const Grid& G) {
+    std::optional<Step> Best;
+    std::size_t BestLength = SIZE_MAX;
+    for (int Start = 0; Start < 81; ++Start) {
+        const Mask Pair = CandOf(G, Start);
+        if (Count(Pair) != 2)
+            continue;
+        std::array<int, 81> From{};
+        From.fill(-2);
+        From[static_cast<std::size_t>(Start)] = -1;
+        std::vector<int> Queue{Start};
+        std::array<std::size_t, 81> Length{};
+        Length[static_cast<std::size_t>(Start)] = 1;
+        for (std::size_t I = 0; I < Queue.size(); ++I) {
+            const int Cell = Queue[I];
+            for (const int Peer : T().Peers[static_cast<std::size_t>(Cell)]) {
+                if (CandOf(G, Peer) != Pair || From[static_cast<std::size_t>(Peer)] != -2)
+                    continue;
+                From[static_cast<std::size_t>(Peer)] = Cell;
+                const std::size_t N = Length[static_cast<std::size_t>(Cell)] + 1;
+                Length[static_cast<std::size_t>(Peer)] = N;
+                Queue.push_back(Peer);
+                if (N < 4 || N % 2 != 0 || N >= BestLength || Peer < Start)
+                    continue;
+                std::vector<Candidate> Out;
+                for (const int X : Digits(Pair)) {
+                    const std::vector<Candidate> Seen = SeenByAll(G, X, {Start, Peer});
+                    Out.insert(Out.end(), Seen.begin(), Seen.end());
+                }
+                if (Out.empty())
+                    continue;
+                std::vector<int> Chain;
+                for (int At = Peer; At != -1; At = From[static_cast<std::size_t>(At)])
+                    Chain.push_back(At);
+                std::reverse(Chain.begin(), Chain.end());
+                BestLength = N;
+                Best = Step{
+                    Technique::RemotePair,
+                    Chain,
+                    {},
+                    Out,
+                    Message(VINTREL_TEXT("steps", "Remote pair: the squares of the chain %1 can "
+                                                  "only hold %2, in turn; %3 and %4 are an odd "
+                                                  "number of links apart, so they hold one each, "
+                                                  "and no square that sees both can hold either "
+                                                  "(%5)."),
+                            ChainText(Chain, true), DigitList(Pair), CellName(Start),
+                            CellName(Peer), CellList(CellsOf(Out)))};
+            }
+        }
+    }
+    return Best;
+}
+
+// A block where the digit can only go in one row and one column of it (an empty rectangle in
+// the rest), and a strong link on the digit in a line outside the block with one end X in the
+// rectangle's row or column: either the link's other end Y holds the digit, or X does and the
+// block holds it in its other line; the square where Y's line crosses that one holds neither.
+std::optional<Step> EmptyRectangle(const Grid& G) {
+    for (int D = 1; D <= 9; ++D) {
+        const std::vector<Link> Links = StrongLinks(G, D);
+        for (int B = 0; B < 9; ++B) {
+            const std::vector<int> In = Places(G, 18 + B, D);
+            if (In.size() < 2)
+                continue;
+            for (int R = B / 3 * 3; R < B / 3 * 3 + 3; ++R)
+                for (int C = B % 3 * 3; C < B % 3 * 3 + 3; ++C) {
+                    const auto OnCross = [&](int X) { return RowOf(X) == R || ColumnOf(X) == C; };
+                    if (!std::all_of(In.begin(), In.end(), OnCross) ||
+                        std::all_of(In.begin(), In.end(), [&](int X) { return RowOf(X) == R; }) ||
+                        std::all_of(In.begin(), In.end(), [&](int X) { return ColumnOf(X) == C; }))
+                        continue;
+                    for (const Link& L : Links) {
+                        if (!IsLine(L.Unit) || BlockOf(L.A) == B || BlockOf(L.B) == B)
+                            continue;
+                        const bool InColumn = L.Unit >= 9; // the link runs down a column
+                        for (const auto& [X, Y] : {std::pair{L.A, L.B}, std::pair{L.B, L.A}}) {
+                            if (InColumn ? RowOf(X) != R : ColumnOf(X) != C)
+                                continue;
+                            const int Target = InColumn ? RowOf(Y) * 9 + C : R * 9 + ColumnOf(Y);
+                            if (BlockOf(Target) == B || !(CandOf(G, Target) & Bit(D)))
+                                continue;
+                            const int Seen = InColumn ? R : 9 + C, Other = InColumn ? 9 + C : R;
+                            return Step{
+                                Technique::EmptyRectangle,
+                                [&] {
+                                    std::vector<int> Cells = In;
+                                    Cells.push_back(X);
+                                    Cells.push_back(Y);
+                                    return Cells;
+                                }(),
+                                {},
+                                {{Target, D}},
+                                Message(VINTREL_TEXT("steps",
+                                                     "Empty rectangle: in block %1, %2 can only "
+                                                     "go in %3 or in %4, and in %5 only in %6 or "
+                                                     "in %7; if %7 does not hold it, %6 does, and "
+                                                     "block %1 holds it in %4; either way %8 "
+                                                     "cannot hold %2."),
+                                        Num(B + 1), Num(D), UnitName(Seen), UnitName(Other),
+                                        UnitName(L.Unit), CellName(X), CellName(Y),
+                                        CellName(Target))};
+                        }
+                    }
+                }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace steps::find

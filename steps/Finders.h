@@ -18,6 +18,7 @@ std::optional<Step> LockedCandidates(const Grid& G);
 
 // Fish.cpp
 std::optional<Step> Fish(const Grid& G, int Size);
+std::optional<Step> FinnedFish(const Grid& G, int Size, bool Sashimi);
 
 // Wings.cpp: a pivot of PivotSize digits (2: XY-Wing, 3: XYZ-Wing); W-Wing.
 std::optional<Step> Wing(const Grid& G, int PivotSize);
@@ -27,9 +28,18 @@ std::optional<Step> WWing(const Grid& G);
 std::optional<Step> SimpleColouring(const Grid& G);
 std::optional<Step> XChain(const Grid& G);
 std::optional<Step> XYChain(const Grid& G);
+// Skyscraper, 2-String Kite or Turbot fish: X-chains of two strong links, by their shape.
+std::optional<Step> ShortXChain(const Grid& G, Technique Kind);
+std::optional<Step> EmptyRectangle(const Grid& G);
+std::optional<Step> RemotePair(const Grid& G);
+// Aic.cpp: alternating inference chains, with groups or without; the shortest.
+std::optional<Step> Aic(const Grid& G, bool Grouped);
 
 // Uniqueness.cpp: for puzzles with one solution only.
-std::optional<Step> UniqueRectangle(const Grid& G);
+std::optional<Step> UniqueRectangle(const Grid& G);               // types 1 and 2
+std::optional<Step> UniqueRectangleRoof(const Grid& G, int Type); // types 3 and 4
+std::optional<Step> HiddenRectangle(const Grid& G);
+std::optional<Step> BugPlusOne(const Grid& G);
 
 // Forcing.cpp: trials, when no pattern applies.
 std::optional<Step> Forcing(const Grid& G);

@@ -67,4 +67,107 @@ std::optional<Step> Fish(const Grid& G, int Size) {
     return Found;
 }
 
+// A fish whose base lines hold the digit in a few squares more, the fins, all in one block:
+// either the digit goes in a fin, or the fish stands; both strike the digit from the cover lines'
+// squares in the fins' block. Sashimi when, without the fins, one base line would keep only
+// one place in the cover lines. Lines and places are bit masks here: the search runs through
+// every choice of base and cover lines.
+std::optional<Step> FinnedFish(const Grid& G, int Size, bool Sashimi) {
+    for (const bool ByRow : {true, false})
+        for (int D = 1; D <= 9; ++D) {
+            const auto CellAt = [&](int Line, int Cross) {
+                return ByRow ? Line * 9 + Cross : Cross * 9 + Line;
+            };
+            // Where the digit can go in each line, as a mask of the crossing lines (bit X for
+            // crossing line X, from 0).
+            std::array<unsigned, 9> At{};
+            unsigned Candidates = 0;
+            for (int L = 0; L < 9; ++L) {
+                for (int X = 0; X < 9; ++X)
+                    if (CandOf(G, CellAt(L, X)) & Bit(D))
+                        At[static_cast<std::size_t>(L)] |= 1U << X;
+                if (const int N = std::popcount(At[static_cast<std::size_t>(L)]);
+                    N >= 1 && N <= Size + 3)
+                    Candidates |= 1U << L;
+            }
+            for (unsigned Base = 0; Base < 512; ++Base) {
+                if ((Base & ~Candidates) != 0 || std::popcount(Base) != Size)
+                    continue;
+                unsigned Union = 0;
+                for (int L = 0; L < 9; ++L)
+                    if (Base & (1U << L))
+                        Union |= At[static_cast<std::size_t>(L)];
+                for (unsigned Cover = 0; Cover < 512; ++Cover) {
+                    if ((Cover & ~Union) != 0 || std::popcount(Cover) != Size)
+                        continue;
+                    bool Thin = false, Empty = false, OneBlock = true;
+                    int FinBlock = -1;
+                    for (int L = 0; L < 9 && !Empty && OneBlock; ++L) {
+                        if (!(Base & (1U << L)))
+                            continue;
+                        const unsigned In = At[static_cast<std::size_t>(L)] & Cover;
+                        Empty = In == 0;
+                        Thin = Thin || std::popcount(In) == 1;
+                        for (unsigned Fins = At[static_cast<std::size_t>(L)] & ~Cover; Fins != 0;
+                             Fins &= Fins - 1) {
+                            const int Block = BlockOf(CellAt(L, std::countr_zero(Fins)));
+                            OneBlock = OneBlock && (FinBlock < 0 || FinBlock == Block);
+                            FinBlock = Block;
+                        }
+                    }
+                    if (Empty || !OneBlock || FinBlock < 0 || Thin != Sashimi)
+                        continue;
+                    std::vector<Candidate> Out;
+                    for (int L = 0; L < 9; ++L)
+                        if (!(Base & (1U << L)))
+                            for (unsigned X = At[static_cast<std::size_t>(L)] & Cover; X != 0;
+                                 X &= X - 1)
+                                if (const int C = CellAt(L, std::countr_zero(X));
+                                    BlockOf(C) == FinBlock)
+                                    Out.push_back({C, D});
+                    if (Out.empty())
+                        continue;
+                    std::vector<int> Cells, Fins, BaseLines, CoverLines;
+                    for (int L = 0; L < 9; ++L) {
+                        if (Cover & (1U << L))
+                            CoverLines.push_back(L);
+                        if (!(Base & (1U << L)))
+                            continue;
+                        BaseLines.push_back(L);
+                        for (unsigned X = At[static_cast<std::size_t>(L)]; X != 0; X &= X - 1) {
+                            const int Cross = std::countr_zero(X);
+                            Cells.push_back(CellAt(L, Cross));
+                            if (!(Cover & (1U << Cross)))
+                                Fins.push_back(CellAt(L, Cross));
+                        }
+                    }
+                    const char* const Template =
+                        ByRow ? VINTREL_TEXT("steps",
+                                             "%1: in rows %2, %3 can only go in columns %4 or in "
+                                             "%5, all in block %6; either way %3 cannot go in the "
+                                             "squares of those columns in block %6 (%7).")
+                              : VINTREL_TEXT("steps",
+                                             "%1: in columns %2, %3 can only go in rows %4 or in "
+                                             "%5, all in block %6; either way %3 cannot go in the "
+                                             "squares of those rows in block %6 (%7).");
+                    static constexpr Technique Finned[] = {
+                        Technique::FinnedXWing, Technique::FinnedXWing, Technique::FinnedXWing,
+                        Technique::FinnedSwordfish, Technique::FinnedJellyfish};
+                    static constexpr Technique Sashimis[] = {
+                        Technique::SashimiXWing, Technique::SashimiXWing, Technique::SashimiXWing,
+                        Technique::SashimiSwordfish, Technique::SashimiJellyfish};
+                    const Technique Kind = (Sashimi ? Sashimis : Finned)[Size];
+                    return Step{Kind,
+                                Cells,
+                                {},
+                                Out,
+                                Message(Template, Message(Title(Kind)), NumberList(BaseLines),
+                                        Num(D), NumberList(CoverLines), CellList(Fins),
+                                        Num(FinBlock + 1), CellList(CellsOf(Out)))};
+                }
+            }
+        }
+    return std::nullopt;
+}
+
 } // namespace steps::find

@@ -16,7 +16,7 @@
 
 namespace steps {
 
-// In order of difficulty.
+// In the order they are tried, simplest first (their scores say how hard each is).
 enum class Technique {
     NakedSingle,
     HiddenSingle,
@@ -30,13 +30,30 @@ enum class Technique {
     XWing,
     Swordfish,
     Jellyfish,
+    Skyscraper,
+    TwoStringKite,
+    TurbotFish,
+    EmptyRectangle,
     XYWing,
     XYZWing,
     WWing,
+    RemotePair,
+    UniqueRectangle,
+    UniqueRectangle3,
+    UniqueRectangle4,
+    HiddenRectangle,
+    BugPlusOne,
+    FinnedXWing,
+    SashimiXWing,
+    FinnedSwordfish,
+    SashimiSwordfish,
+    FinnedJellyfish,
+    SashimiJellyfish,
     SimpleColouring,
     XChain,
     XYChain,
-    UniqueRectangle,
+    Aic,
+    GroupedAic,
     ForcingChain,
 };
 constexpr int TechniqueCount = static_cast<int>(Technique::ForcingChain) + 1;

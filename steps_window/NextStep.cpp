@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QThreadPool>
@@ -81,19 +82,22 @@ void TfNextStep::Follow(const board::Board& Board, bool Solvable, const QString&
     SlipEntry = Solvable || WrongEntry != 0 ? 0 : Slip;
     SlipDigit = Digit;
     List->clear();
+    ++Generation;
     if (Solvable) {
-        const steps::Path Path = steps::Solve(steps::Grid::From(Board), true);
-        for (const steps::Step& S : Path.Steps) {
-            Steps.push_back(S);
-            if (!S.Placements.empty())
+        // The steps to the next placement at once; the rest of the way is rated on a pool
+        // thread, as a hard puzzle's whole path can take a tenth of a second and more.
+        steps::Grid G = steps::Grid::From(Board);
+        while (const std::optional<steps::Step> S = steps::Next(G, true)) {
+            Steps.push_back(*S);
+            if (!S->Placements.empty())
                 break;
+            G.Apply(*S);
         }
         if (Steps.empty()) {
             Ahead->setText(tr("Solved: every square fits."));
         } else {
-            Ahead->setText(
-                tr("Hardest step ahead: %1.")
-                    .arg(QCoreApplication::translate("steps", steps::Title(Path.Hardest))));
+            Ahead->setText(tr("Hardest step ahead: working it out..."));
+            RateAhead(steps::Grid::From(Board));
             for (std::size_t I = 0; I < Steps.size(); ++I)
                 List->addItem(QStringLiteral("%1. %2").arg(I + 1).arg(
                     Translated(Steps[I].Sentence, "steps")));
@@ -114,9 +118,34 @@ void TfNextStep::Follow(const board::Board& Board, bool Solvable, const QString&
         Point(-1);
 }
 
+void TfNextStep::RateAhead(const steps::Grid& From) {
+    const int Rated = Generation;
+    const QPointer<TfNextStep> Self(this);
+    QThreadPool::globalInstance()->start([From, Rated, Self] {
+        std::optional<steps::Technique> Hardest;
+        try {
+            Hardest = steps::Solve(From, true).Hardest;
+        } catch (...) { // out of memory: the placeholder stays
+        }
+        if (!Hardest)
+            return;
+        // Back on the window's thread, where the window may be gone or on a later board.
+        QMetaObject::invokeMethod(
+            qApp,
+            [Self, Rated, Hardest] {
+                if (Self && Self->Generation == Rated)
+                    Self->ShowHardest(*Hardest);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void TfNextStep::ShowHardest(steps::Technique Hardest) {
-    Ahead->setText(tr("Hardest step ahead: %1.")
-                       .arg(QCoreApplication::translate("steps", steps::Title(Hardest))));
+    const double Rating = steps::Score(Hardest);
+    Ahead->setText(tr("Hardest step ahead: %1 (rating %2, %3).")
+                       .arg(QCoreApplication::translate("steps", steps::Title(Hardest)),
+                            QLocale().toString(Rating, 'f', 1),
+                            QCoreApplication::translate("steps", steps::LevelTitle(Rating))));
 }
 
 void TfNextStep::ShowBeside() {

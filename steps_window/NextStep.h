@@ -47,6 +47,9 @@ protected:
 
 private:
     void Point(int Row);
+    // Rates the way from the board on a pool thread; the result shows if the board is still the
+    // one followed.
+    void RateAhead(const steps::Grid& From);
     void ShowHardest(steps::Technique Hardest);
 
     QLabel* Ahead = nullptr;

@@ -193,13 +193,11 @@ QString Unreadable(const QString& Path) {
     return OpenRegular(Path, In, Info);
 }
 
-TextRead ReadText(const QString& Path) {
-    constexpr auto Limit = static_cast<qsizetype>(board::MaxTextSize);
+namespace {
+
+TextRead ReadUpTo(const QString& Path, qsizetype Limit, const char* TooLargeText) {
     auto Refused = [](const QString& Why) { return TextRead{false, {}, Why}; };
-    auto TooLarge = [&] {
-        return Refused(Tr(QT_TRANSLATE_NOOP(
-            "storage", "The file is larger than 64 KiB; a puzzle is far smaller.")));
-    };
+    auto TooLarge = [&] { return Refused(Tr(TooLargeText)); };
     Descriptor In(-1);
     struct stat Info {};
     if (const QString Cause = OpenRegular(Path, In, Info); !Cause.isEmpty())
@@ -225,6 +223,19 @@ TextRead ReadText(const QString& Path) {
         return TooLarge();
     Bytes.truncate(Got);
     return {true, QString::fromUtf8(Bytes), {}};
+}
+
+} // namespace
+
+TextRead ReadText(const QString& Path) {
+    return ReadUpTo(
+        Path, static_cast<qsizetype>(board::MaxTextSize),
+        QT_TRANSLATE_NOOP("storage", "The file is larger than 64 KiB; a puzzle is far smaller."));
+}
+
+TextRead ReadPuzzleSet(const QString& Path) {
+    return ReadUpTo(Path, MaxSetSize,
+                    QT_TRANSLATE_NOOP("storage", "The file is larger than 64 MiB."));
 }
 
 QString WriteText(const QString& Path, const QString& Text) {

@@ -27,6 +27,9 @@ struct TextRead {
 // anything: a missing file, a link that leads nowhere or round in a loop, a folder, a pipe,
 // socket or device, an unreadable file and a larger one.
 TextRead ReadText(const QString& Path);
+// The same for a file of many puzzles, one a line: at most 64 MiB.
+constexpr qsizetype MaxSetSize = qsizetype(64) * 1024 * 1024;
+TextRead ReadPuzzleSet(const QString& Path);
 
 // "" when Path is a regular file that can be opened for reading, else why not, in ReadText's
 // words; nothing is waited on.

@@ -48,6 +48,21 @@ out=$(head -c 70000 /dev/zero | tr '\0' . | env -u DISPLAY "$program" --steps - 
 out=$(printf '%081d\n' 0 | env -u DISPLAY "$program" --steps - 2>&1)
 [[ $? -eq 3 && $out == *"more than one solution"* ]] || fail "--steps several: $out"
 
+# --steps --rate: one line per puzzle (rating, level, hardest technique, sum), "-" and a word on
+# standard error for one that cannot be rated, the worst status at the end.
+out=$(head -1 "$puzzles/qqwing-simple.txt" | env -u DISPLAY "$program" --steps - --rate 2>&1)
+[[ $? -eq 0 && $out =~ ^2\.3$'\t'easy$'\t'naked-single$'\t'[0-9]+\.[0-9]$ ]] || fail "--steps --rate: $out"
+set_file=$(mktemp)
+{ head -2 "$puzzles/qqwing-expert.txt"; printf '# a comment\n%081d\n' 0; grep -m1 -v "^#" "$puzzles/hardest.txt"; } >"$set_file"
+run -- --steps "$set_file" --rate
+rm -f "$set_file"
+lines=$(printf '%s\n' "$out" | awk -F'\t' '$1 == "-" || ($1 ~ /^[0-9]+\.[0-9]$/ && $3 ~ /^[a-z-]+$/) { n++ } END { print n }')
+[[ $status -eq 3 && $lines -eq 4 && $(printf '%s\n' "$out" | sed -n 3p) == "-" && $(printf '%s\n' "$out" | sed -n 4p) == *forcing-chain* &&
+   $err == *"line 4: the board has more than one solution"* ]] ||
+  fail "--steps --rate on a set: $status, $lines lines, $out, $err"
+run -- --rate "$puzzles/qqwing-simple.txt"
+[[ $status -eq 2 && $err == *"--rate goes with --steps"* ]] || fail "--rate alone: $status $err"
+
 # --read-picture: a photo (tests/pictures, CC-BY-4.0: see its README) read exactly, without a
 # display; a missing file and a picture without a grid end with one line and status 1.
 photos=$(dirname "$0")/pictures

@@ -650,7 +650,7 @@ void TestCommands::nextStepWindow() {
     QCOMPARE(Window->windowTitle(), QStringLiteral("Next Step"));
     QCOMPARE(Window->windowHandle()->transientParent(), P->fSudoku.windowHandle());
     QTRY_COMPARE(Window->findChild<QLabel*>("lAhead")->text(),
-                 QStringLiteral("Hardest step ahead: Naked single."));
+                 QStringLiteral("Hardest step ahead: Naked single (rating 2.3, easy)."));
     auto* List = Window->findChild<QListWidget*>("StepList");
     QCOMPARE(List->count(), 1);
     QCOMPARE(List->item(0)->text(),
@@ -675,12 +675,16 @@ void TestCommands::nextStepWindow() {
     QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 31);
     // The window follows the board: the next step is another one.
     QVERIFY(!List->item(List->count() - 1)->text().contains("row 5, column 5"));
-    // A harder puzzle: the way ahead is rated beside the event loop, and the rating follows.
+    // A harder puzzle: the steps to the next placement are there at once, the way ahead is
+    // rated on a pool thread (a placeholder until then), and the rating follows.
     QTest::mouseClick(P->Find<QPushButton>("bbReset"), Qt::LeftButton);
     QVERIFY(P->fSudoku.PasteText(
         QString::fromStdString(boardtext::PuzzleSet("qqwing-expert.txt").front())));
+    QCOMPARE(Window->findChild<QLabel*>("lAhead")->text(),
+             QStringLiteral("Hardest step ahead: working it out..."));
+    QVERIFY(List->count() > 0);
     QTRY_COMPARE(Window->findChild<QLabel*>("lAhead")->text(),
-                 QStringLiteral("Hardest step ahead: W-Wing."));
+                 QStringLiteral("Hardest step ahead: Turbot fish (rating 4.2, hard)."));
     QTest::keyClick(List, Qt::Key_Escape);
     QVERIFY(!Window->isVisible());
     QVERIFY(!Outlines->isVisible());
@@ -702,8 +706,8 @@ void TestCommands::nextStepOnABoardThatCannotBeSolved() {
     QTest::mouseClick(Undo, Qt::LeftButton);
     QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 30);
     QVERIFY(LabelsDiffer(*P).isEmpty());
-    QCOMPARE(Window->findChild<QLabel*>("lAhead")->text(),
-             QStringLiteral("Hardest step ahead: Naked single."));
+    QTRY_COMPARE(Window->findChild<QLabel*>("lAhead")->text(),
+                 QStringLiteral("Hardest step ahead: Naked single (rating 2.3, easy)."));
     Window->close();
 }
 

@@ -255,12 +255,16 @@ Hoffentlich ist es Ihnen nützlich
         <translation>Gelöst: Jedes Feld passt.</translation>
     </message>
     <message>
-        <source>Hardest step ahead: %1.</source>
-        <translation>Schwierigster Schritt bis zum Ende: %1.</translation>
-    </message>
-    <message>
         <source>C&amp;hange It</source>
         <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: working it out...</source>
+        <translation>Schwierigster Schritt bis zum Ende: wird ermittelt...</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: %1 (rating %2, %3).</source>
+        <translation>Schwierigster Schritt bis zum Ende: %1 (Bewertung %2, %3).</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1126,154 @@ gedruckte Sudoku eingetragen haben</translation>
         <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
         <translation>Erzwingende Kette: Welche von %1 auch in %2 steht, %3 enthält %4.</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 goes in %4 or in %5, so no square that sees both can hold it (%6).</source>
+        <translation>%1: Die Kette %2 zeigt, dass %3 in %4 oder in %5 steht, also kann kein Feld, das beide sieht, es enthalten (%6).</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 holds %4 or %5, so it can hold nothing else.</source>
+        <translation>%1: Die Kette %2 zeigt, dass %3 %4 oder %5 enthält, also kann es nichts anderes enthalten.</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 holds %4 or %5 holds %6; the two see each other, so %3 cannot hold %6 and %5 cannot hold %4.</source>
+        <translation>%1: Die Kette %2 zeigt, dass %3 %4 enthält oder %5 %6 enthält; die beiden sehen einander, also kann %3 nicht %6 und %5 nicht %4 enthalten.</translation>
+    </message>
+    <message>
+        <source>Skyscraper: in %1 and in %2, %3 can only go in two squares each; %4 and %5 share a line, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Skyscraper: In %1 und in %2 kann %3 je nur in zwei Feldern stehen; %4 und %5 liegen in einer Linie, also enthält höchstens eines davon %3, und %3 steht in %6 oder in %7: Kein Feld, das beide sieht, kann es enthalten (%8).</translation>
+    </message>
+    <message>
+        <source>2-String Kite: in %1 and in %2, %3 can only go in two squares each; %4 and %5 share a block, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>2-String Kite: In %1 und in %2 kann %3 je nur in zwei Feldern stehen; %4 und %5 liegen in einem Block, also enthält höchstens eines davon %3, und %3 steht in %6 oder in %7: Kein Feld, das beide sieht, kann es enthalten (%8).</translation>
+    </message>
+    <message>
+        <source>Turbot fish: in %1 and in %2, %3 can only go in two squares each; %4 and %5 see each other, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Turbot-Fisch: In %1 und in %2 kann %3 je nur in zwei Feldern stehen; %4 und %5 sehen einander, also enthält höchstens eines davon %3, und %3 steht in %6 oder in %7: Kein Feld, das beide sieht, kann es enthalten (%8).</translation>
+    </message>
+    <message>
+        <source>Remote pair: the squares of the chain %1 can only hold %2, in turn; %3 and %4 are an odd number of links apart, so they hold one each, and no square that sees both can hold either (%5).</source>
+        <translation>Entferntes Paar: Die Felder der Kette %1 können nur %2 enthalten, abwechselnd; %3 und %4 liegen eine ungerade Zahl von Gliedern auseinander, also enthalten sie je eine davon, und kein Feld, das beide sieht, kann eine davon enthalten (%5).</translation>
+    </message>
+    <message>
+        <source>Empty rectangle: in block %1, %2 can only go in %3 or in %4, and in %5 only in %6 or in %7; if %7 does not hold it, %6 does, and block %1 holds it in %4; either way %8 cannot hold %2.</source>
+        <translation>Leeres Rechteck: In Block %1 kann %2 nur in %3 oder in %4 stehen, und in %5 nur in %6 oder in %7; enthält %7 es nicht, dann %6, und Block %1 enthält es in %4; so oder so kann %8 %2 nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>%1: in rows %2, %3 can only go in columns %4 or in %5, all in block %6; either way %3 cannot go in the squares of those columns in block %6 (%7).</source>
+        <translation>%1: In den Zeilen %2 kann %3 nur in den Spalten %4 oder in %5 stehen, alle in Block %6; so oder so kann %3 nicht in den Feldern dieser Spalten in Block %6 stehen (%7).</translation>
+    </message>
+    <message>
+        <source>%1: in columns %2, %3 can only go in rows %4 or in %5, all in block %6; either way %3 cannot go in the squares of those rows in block %6 (%7).</source>
+        <translation>%1: In den Spalten %2 kann %3 nur in den Zeilen %4 oder in %5 stehen, alle in Block %6; so oder so kann %3 nicht in den Feldern dieser Zeilen in Block %6 stehen (%7).</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Skyscraper</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>2-String Kite</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>Turbot-Fisch</translation>
+    </message>
+    <message>
+        <source>Empty rectangle</source>
+        <translation>Leeres Rechteck</translation>
+    </message>
+    <message>
+        <source>Remote pair</source>
+        <translation>Entferntes Paar</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3</source>
+        <translation>Eindeutiges Rechteck Typ 3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4</source>
+        <translation>Eindeutiges Rechteck Typ 4</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Verstecktes Rechteck</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing</source>
+        <translation>X-Wing mit Flosse</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing</source>
+        <translation>Sashimi-X-Wing</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish</source>
+        <translation>Swordfish mit Flosse</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish</source>
+        <translation>Sashimi-Swordfish</translation>
+    </message>
+    <message>
+        <source>Finned Jellyfish</source>
+        <translation>Jellyfish mit Flosse</translation>
+    </message>
+    <message>
+        <source>Sashimi Jellyfish</source>
+        <translation>Sashimi-Jellyfish</translation>
+    </message>
+    <message>
+        <source>AIC</source>
+        <translation>AIC</translation>
+    </message>
+    <message>
+        <source>Grouped AIC</source>
+        <translation>Gruppierte AIC</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>für Fortgeschrittene</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4: %1 can only hold %2; in %3, %4 can only go in %5, so one of those holds it, and if either held %6 too the four could swap %2 and the puzzle would have two solutions: %5 cannot hold %6.</source>
+        <translation>Eindeutiges Rechteck Typ 4: %1 können nur %2 enthalten; in %3 kann %4 nur in %5 stehen, also enthält eines davon es, und enthielte eines auch %6, könnten die vier %2 tauschen und das Rätsel hätte zwei Lösungen: %5 können %6 nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3: %1 can only hold %2, so one of %3 holds %4 (else the four could swap %2 and the puzzle would have two solutions); with %5 they hold %6 between them, so no other square of %7 can (%8).</source>
+        <translation>Eindeutiges Rechteck Typ 3: %1 können nur %2 enthalten, also enthält eines von %3 eine von %4 (sonst könnten die vier %2 tauschen und das Rätsel hätte zwei Lösungen); mit %5 enthalten sie zusammen %6, also kann kein anderes Feld von %7 sie enthalten (%8).</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle: %1 can only hold %2, and in %3 and in %4, %5 can only go in the rectangle %6; if %7 held %8, the four could swap %2 and the puzzle would have two solutions, so it cannot.</source>
+        <translation>Verstecktes Rechteck: %1 kann nur %2 enthalten, und in %3 und in %4 kann %5 nur im Rechteck %6 stehen; enthielte %7 %8, könnten die vier %2 tauschen und das Rätsel hätte zwei Lösungen, also kann es das nicht.</translation>
+    </message>
+    <message>
+        <source>BUG+1: every open square but %1 can hold two digits, and it three; every digit can go in two places in every unit but %2, which can go in three in each unit of that square; unless it holds %2, the grid would allow two solutions, so it holds %2.</source>
+        <translation>BUG+1: Jedes offene Feld außer %1 kann zwei Ziffern enthalten, und es drei; jede Ziffer kann in jeder Einheit an zwei Plätzen stehen außer %2, das in jeder Einheit dieses Feldes an drei stehen kann; enthält es nicht %2, ließe das Gitter zwei Lösungen zu, also enthält es %2.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
@@ -1195,6 +1347,10 @@ gedruckte Sudoku eingetragen haben</translation>
     <message>
         <source>The kept board %1 is a link to %2, which could not be read: %3 The board starts empty; %2 is left as it is, and the link is kept as %4.</source>
         <translation>Das aufbewahrte Spielfeld %1 ist eine Verknüpfung auf %2, das nicht gelesen werden konnte: %3 Das Spielfeld beginnt leer; %2 bleibt, wie es ist, und die Verknüpfung liegt unter %4.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 64 MiB.</source>
+        <translation>Die Datei ist größer als 64 MiB.</translation>
     </message>
 </context>
 </TS>

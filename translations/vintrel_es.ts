@@ -255,12 +255,16 @@ Escríbame con cualquier comentario</translation>
         <translation>Resuelto: todas las casillas encajan.</translation>
     </message>
     <message>
-        <source>Hardest step ahead: %1.</source>
-        <translation>Paso más difícil de lo que queda: %1.</translation>
-    </message>
-    <message>
         <source>C&amp;hange It</source>
         <translation>Ca&amp;mbiarlo</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: working it out...</source>
+        <translation>Paso más difícil por delante: calculándolo...</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: %1 (rating %2, %3).</source>
+        <translation>Paso más difícil por delante: %1 (valoración %2, %3).</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1126,154 @@ introducido el Sudoku impreso</translation>
         <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
         <translation>Cadena forzada: vaya el que vaya de %1 en %2, %3 contiene %4.</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 goes in %4 or in %5, so no square that sees both can hold it (%6).</source>
+        <translation>%1: la cadena %2 muestra que %3 va en %4 o en %5, así que ninguna casilla que vea ambas puede contenerlo (%6).</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 holds %4 or %5, so it can hold nothing else.</source>
+        <translation>%1: la cadena %2 muestra que %3 contiene %4 o %5, así que no puede contener nada más.</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 holds %4 or %5 holds %6; the two see each other, so %3 cannot hold %6 and %5 cannot hold %4.</source>
+        <translation>%1: la cadena %2 muestra que %3 contiene %4 o %5 contiene %6; las dos se ven, así que %3 no puede contener %6 ni %5 contener %4.</translation>
+    </message>
+    <message>
+        <source>Skyscraper: in %1 and in %2, %3 can only go in two squares each; %4 and %5 share a line, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Rascacielos: en %1 y en %2, %3 solo puede ir en dos casillas cada una; %4 y %5 comparten una línea, así que a lo sumo una de ellas contiene %3, y %3 va en %6 o en %7: ninguna casilla que vea ambas puede contenerlo (%8).</translation>
+    </message>
+    <message>
+        <source>2-String Kite: in %1 and in %2, %3 can only go in two squares each; %4 and %5 share a block, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Cometa: en %1 y en %2, %3 solo puede ir en dos casillas cada una; %4 y %5 comparten un bloque, así que a lo sumo una de ellas contiene %3, y %3 va en %6 o en %7: ninguna casilla que vea ambas puede contenerlo (%8).</translation>
+    </message>
+    <message>
+        <source>Turbot fish: in %1 and in %2, %3 can only go in two squares each; %4 and %5 see each other, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Pez turbot: en %1 y en %2, %3 solo puede ir en dos casillas cada una; %4 y %5 se ven, así que a lo sumo una de ellas contiene %3, y %3 va en %6 o en %7: ninguna casilla que vea ambas puede contenerlo (%8).</translation>
+    </message>
+    <message>
+        <source>Remote pair: the squares of the chain %1 can only hold %2, in turn; %3 and %4 are an odd number of links apart, so they hold one each, and no square that sees both can hold either (%5).</source>
+        <translation>Pareja remota: las casillas de la cadena %1 solo pueden contener %2, alternándose; %3 y %4 están a un número impar de enlaces, así que contienen uno cada una, y ninguna casilla que vea ambas puede contener ninguno (%5).</translation>
+    </message>
+    <message>
+        <source>Empty rectangle: in block %1, %2 can only go in %3 or in %4, and in %5 only in %6 or in %7; if %7 does not hold it, %6 does, and block %1 holds it in %4; either way %8 cannot hold %2.</source>
+        <translation>Rectángulo vacío: en el bloque %1, %2 solo puede ir en %3 o en %4, y en %5 solo en %6 o en %7; si %7 no lo contiene, lo contiene %6, y el bloque %1 lo contiene en %4; de un modo u otro, %8 no puede contener %2.</translation>
+    </message>
+    <message>
+        <source>%1: in rows %2, %3 can only go in columns %4 or in %5, all in block %6; either way %3 cannot go in the squares of those columns in block %6 (%7).</source>
+        <translation>%1: en las filas %2, %3 solo puede ir en las columnas %4 o en %5, todas en el bloque %6; de un modo u otro, %3 no puede ir en las casillas de esas columnas en el bloque %6 (%7).</translation>
+    </message>
+    <message>
+        <source>%1: in columns %2, %3 can only go in rows %4 or in %5, all in block %6; either way %3 cannot go in the squares of those rows in block %6 (%7).</source>
+        <translation>%1: en las columnas %2, %3 solo puede ir en las filas %4 o en %5, todas en el bloque %6; de un modo u otro, %3 no puede ir en las casillas de esas filas en el bloque %6 (%7).</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Rascacielos</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>Cometa</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>Pez turbot</translation>
+    </message>
+    <message>
+        <source>Empty rectangle</source>
+        <translation>Rectángulo vacío</translation>
+    </message>
+    <message>
+        <source>Remote pair</source>
+        <translation>Pareja remota</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3</source>
+        <translation>Rectángulo único tipo 3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4</source>
+        <translation>Rectángulo único tipo 4</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Rectángulo oculto</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing</source>
+        <translation>X-Wing con aleta</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing</source>
+        <translation>X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish</source>
+        <translation>Swordfish con aleta</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish</source>
+        <translation>Swordfish sashimi</translation>
+    </message>
+    <message>
+        <source>Finned Jellyfish</source>
+        <translation>Jellyfish con aleta</translation>
+    </message>
+    <message>
+        <source>Sashimi Jellyfish</source>
+        <translation>Jellyfish sashimi</translation>
+    </message>
+    <message>
+        <source>AIC</source>
+        <translation>AIC</translation>
+    </message>
+    <message>
+        <source>Grouped AIC</source>
+        <translation>AIC agrupada</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>experto</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extremo</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4: %1 can only hold %2; in %3, %4 can only go in %5, so one of those holds it, and if either held %6 too the four could swap %2 and the puzzle would have two solutions: %5 cannot hold %6.</source>
+        <translation>Rectángulo único tipo 4: %1 solo pueden contener %2; en %3, %4 solo puede ir en %5, así que una de ellas lo contiene, y si alguna contuviera también %6, las cuatro podrían intercambiar %2 y el sudoku tendría dos soluciones: %5 no pueden contener %6.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3: %1 can only hold %2, so one of %3 holds %4 (else the four could swap %2 and the puzzle would have two solutions); with %5 they hold %6 between them, so no other square of %7 can (%8).</source>
+        <translation>Rectángulo único tipo 3: %1 solo pueden contener %2, así que una de %3 contiene uno de %4 (si no, las cuatro podrían intercambiar %2 y el sudoku tendría dos soluciones); con %5 contienen %6 entre todas, así que ninguna otra casilla de %7 puede (%8).</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle: %1 can only hold %2, and in %3 and in %4, %5 can only go in the rectangle %6; if %7 held %8, the four could swap %2 and the puzzle would have two solutions, so it cannot.</source>
+        <translation>Rectángulo oculto: %1 solo puede contener %2, y en %3 y en %4, %5 solo puede ir en el rectángulo %6; si %7 contuviera %8, las cuatro podrían intercambiar %2 y el sudoku tendría dos soluciones, así que no puede.</translation>
+    </message>
+    <message>
+        <source>BUG+1: every open square but %1 can hold two digits, and it three; every digit can go in two places in every unit but %2, which can go in three in each unit of that square; unless it holds %2, the grid would allow two solutions, so it holds %2.</source>
+        <translation>BUG+1: toda casilla libre salvo %1 puede contener dos dígitos, y ella tres; cada dígito puede ir en dos lugares en cada unidad salvo %2, que puede ir en tres en cada unidad de esa casilla; si no contiene %2, la cuadrícula admitiría dos soluciones, así que contiene %2.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
@@ -1195,6 +1347,10 @@ introducido el Sudoku impreso</translation>
     <message>
         <source>The kept board %1 is a link to %2, which could not be read: %3 The board starts empty; %2 is left as it is, and the link is kept as %4.</source>
         <translation>El tablero guardado %1 es un enlace a %2, que no se pudo leer: %3 El tablero empieza vacío; %2 se deja como está, y el enlace se guarda como %4.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 64 MiB.</source>
+        <translation>El archivo ocupa más de 64 MiB.</translation>
     </message>
 </context>
 </TS>

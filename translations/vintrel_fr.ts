@@ -255,12 +255,16 @@ N&apos;hésitez pas à m&apos;écrire vos remarques</translation>
         <translation>Résolu : chaque case convient.</translation>
     </message>
     <message>
-        <source>Hardest step ahead: %1.</source>
-        <translation>Étape la plus difficile à venir : %1.</translation>
-    </message>
-    <message>
         <source>C&amp;hange It</source>
         <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: working it out...</source>
+        <translation>Étape la plus difficile à venir : calcul en cours...</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: %1 (rating %2, %3).</source>
+        <translation>Étape la plus difficile à venir : %1 (note %2, %3).</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1126,154 @@ saisi le Sudoku imprimé</translation>
         <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
         <translation>Chaîne forcée : quel que soit celui de %1 qui va dans %2, %3 contient %4.</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 dans %2</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 goes in %4 or in %5, so no square that sees both can hold it (%6).</source>
+        <translation>%1 : la chaîne %2 montre que %3 va dans %4 ou dans %5, donc aucune case qui voit les deux ne peut le contenir (%6).</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 holds %4 or %5, so it can hold nothing else.</source>
+        <translation>%1 : la chaîne %2 montre que %3 contient %4 ou %5, donc elle ne peut rien contenir d’autre.</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 holds %4 or %5 holds %6; the two see each other, so %3 cannot hold %6 and %5 cannot hold %4.</source>
+        <translation>%1 : la chaîne %2 montre que %3 contient %4 ou que %5 contient %6 ; les deux se voient, donc %3 ne peut pas contenir %6 ni %5 contenir %4.</translation>
+    </message>
+    <message>
+        <source>Skyscraper: in %1 and in %2, %3 can only go in two squares each; %4 and %5 share a line, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Gratte-ciel : dans %1 et dans %2, %3 ne peut aller que dans deux cases chacune ; %4 et %5 partagent une ligne, donc une au plus contient %3, et %3 va dans %6 ou dans %7 : aucune case qui voit les deux ne peut le contenir (%8).</translation>
+    </message>
+    <message>
+        <source>2-String Kite: in %1 and in %2, %3 can only go in two squares each; %4 and %5 share a block, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Cerf-volant : dans %1 et dans %2, %3 ne peut aller que dans deux cases chacune ; %4 et %5 partagent un bloc, donc une au plus contient %3, et %3 va dans %6 ou dans %7 : aucune case qui voit les deux ne peut le contenir (%8).</translation>
+    </message>
+    <message>
+        <source>Turbot fish: in %1 and in %2, %3 can only go in two squares each; %4 and %5 see each other, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Poisson turbot : dans %1 et dans %2, %3 ne peut aller que dans deux cases chacune ; %4 et %5 se voient, donc une au plus contient %3, et %3 va dans %6 ou dans %7 : aucune case qui voit les deux ne peut le contenir (%8).</translation>
+    </message>
+    <message>
+        <source>Remote pair: the squares of the chain %1 can only hold %2, in turn; %3 and %4 are an odd number of links apart, so they hold one each, and no square that sees both can hold either (%5).</source>
+        <translation>Paire distante : les cases de la chaîne %1 ne peuvent contenir que %2, tour à tour ; %3 et %4 sont à un nombre impair de liens, donc elles en contiennent un chacune, et aucune case qui voit les deux ne peut contenir l’un ou l’autre (%5).</translation>
+    </message>
+    <message>
+        <source>Empty rectangle: in block %1, %2 can only go in %3 or in %4, and in %5 only in %6 or in %7; if %7 does not hold it, %6 does, and block %1 holds it in %4; either way %8 cannot hold %2.</source>
+        <translation>Rectangle vide : dans le bloc %1, %2 ne peut aller que dans %3 ou dans %4, et dans %5 que dans %6 ou dans %7 ; si %7 ne le contient pas, %6 le contient, et le bloc %1 le contient dans %4 ; dans les deux cas, %8 ne peut pas contenir %2.</translation>
+    </message>
+    <message>
+        <source>%1: in rows %2, %3 can only go in columns %4 or in %5, all in block %6; either way %3 cannot go in the squares of those columns in block %6 (%7).</source>
+        <translation>%1 : dans les lignes %2, %3 ne peut aller que dans les colonnes %4 ou dans %5, tous dans le bloc %6 ; dans les deux cas, %3 ne peut pas aller dans les cases de ces colonnes dans le bloc %6 (%7).</translation>
+    </message>
+    <message>
+        <source>%1: in columns %2, %3 can only go in rows %4 or in %5, all in block %6; either way %3 cannot go in the squares of those rows in block %6 (%7).</source>
+        <translation>%1 : dans les colonnes %2, %3 ne peut aller que dans les lignes %4 ou dans %5, tous dans le bloc %6 ; dans les deux cas, %3 ne peut pas aller dans les cases de ces lignes dans le bloc %6 (%7).</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Gratte-ciel</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>Cerf-volant</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>Poisson turbot</translation>
+    </message>
+    <message>
+        <source>Empty rectangle</source>
+        <translation>Rectangle vide</translation>
+    </message>
+    <message>
+        <source>Remote pair</source>
+        <translation>Paire distante</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3</source>
+        <translation>Rectangle unique type 3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4</source>
+        <translation>Rectangle unique type 4</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Rectangle caché</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing</source>
+        <translation>X-Wing à nageoire</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing</source>
+        <translation>X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish</source>
+        <translation>Swordfish à nageoire</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish</source>
+        <translation>Swordfish sashimi</translation>
+    </message>
+    <message>
+        <source>Finned Jellyfish</source>
+        <translation>Jellyfish à nageoire</translation>
+    </message>
+    <message>
+        <source>Sashimi Jellyfish</source>
+        <translation>Jellyfish sashimi</translation>
+    </message>
+    <message>
+        <source>AIC</source>
+        <translation>AIC</translation>
+    </message>
+    <message>
+        <source>Grouped AIC</source>
+        <translation>AIC groupée</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extrême</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4: %1 can only hold %2; in %3, %4 can only go in %5, so one of those holds it, and if either held %6 too the four could swap %2 and the puzzle would have two solutions: %5 cannot hold %6.</source>
+        <translation>Rectangle unique type 4 : %1 ne peuvent contenir que %2 ; dans %3, %4 ne peut aller que dans %5, donc l’une d’elles le contient, et si l’une contenait aussi %6, les quatre pourraient échanger %2 et la grille aurait deux solutions : %5 ne peuvent pas contenir %6.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3: %1 can only hold %2, so one of %3 holds %4 (else the four could swap %2 and the puzzle would have two solutions); with %5 they hold %6 between them, so no other square of %7 can (%8).</source>
+        <translation>Rectangle unique type 3 : %1 ne peuvent contenir que %2, donc l’une de %3 contient l’un de %4 (sinon les quatre pourraient échanger %2 et la grille aurait deux solutions) ; avec %5, elles contiennent %6 à elles toutes, donc aucune autre case de %7 ne le peut (%8).</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle: %1 can only hold %2, and in %3 and in %4, %5 can only go in the rectangle %6; if %7 held %8, the four could swap %2 and the puzzle would have two solutions, so it cannot.</source>
+        <translation>Rectangle caché : %1 ne peut contenir que %2, et dans %3 et dans %4, %5 ne peut aller que dans le rectangle %6 ; si %7 contenait %8, les quatre pourraient échanger %2 et la grille aurait deux solutions, donc elle ne le peut pas.</translation>
+    </message>
+    <message>
+        <source>BUG+1: every open square but %1 can hold two digits, and it three; every digit can go in two places in every unit but %2, which can go in three in each unit of that square; unless it holds %2, the grid would allow two solutions, so it holds %2.</source>
+        <translation>BUG+1 : toute case libre sauf %1 peut contenir deux chiffres, et elle trois ; chaque chiffre peut aller à deux places dans chaque unité sauf %2, qui peut aller à trois dans chaque unité de cette case ; si elle ne contient pas %2, la grille admettrait deux solutions, donc elle contient %2.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
@@ -1195,6 +1347,10 @@ saisi le Sudoku imprimé</translation>
     <message>
         <source>The kept board %1 is a link to %2, which could not be read: %3 The board starts empty; %2 is left as it is, and the link is kept as %4.</source>
         <translation>La grille conservée %1 est un lien vers %2, qui n’a pas pu être lu : %3 La grille démarre vide ; %2 est laissé tel quel, et le lien est conservé sous %4.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 64 MiB.</source>
+        <translation>Le fichier dépasse 64 Mio.</translation>
     </message>
 </context>
 </TS>

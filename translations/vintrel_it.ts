@@ -255,12 +255,16 @@ Scrivetemi per qualsiasi commento</translation>
         <translation>Risolto: ogni casella va bene.</translation>
     </message>
     <message>
-        <source>Hardest step ahead: %1.</source>
-        <translation>Passo più difficile da qui alla fine: %1.</translation>
-    </message>
-    <message>
         <source>C&amp;hange It</source>
         <translation>&amp;Modificalo</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: working it out...</source>
+        <translation>Passo più difficile da qui: in calcolo...</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: %1 (rating %2, %3).</source>
+        <translation>Passo più difficile da qui: %1 (valutazione %2, %3).</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1126,154 @@ inserito il Sudoku stampato</translation>
         <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
         <translation>Catena forzante: qualunque di %1 vada in %2, %3 contiene %4.</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 goes in %4 or in %5, so no square that sees both can hold it (%6).</source>
+        <translation>%1: la catena %2 mostra che %3 va in %4 o in %5, quindi nessuna casella che le vede entrambe può contenerlo (%6).</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 holds %4 or %5, so it can hold nothing else.</source>
+        <translation>%1: la catena %2 mostra che %3 contiene %4 o %5, quindi non può contenere altro.</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 holds %4 or %5 holds %6; the two see each other, so %3 cannot hold %6 and %5 cannot hold %4.</source>
+        <translation>%1: la catena %2 mostra che %3 contiene %4 o %5 contiene %6; le due si vedono, quindi %3 non può contenere %6 né %5 contenere %4.</translation>
+    </message>
+    <message>
+        <source>Skyscraper: in %1 and in %2, %3 can only go in two squares each; %4 and %5 share a line, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Grattacielo: in %1 e in %2, %3 può andare solo in due caselle ciascuna; %4 e %5 sono sulla stessa linea, quindi al più una di esse contiene %3, e %3 va in %6 o in %7: nessuna casella che le vede entrambe può contenerlo (%8).</translation>
+    </message>
+    <message>
+        <source>2-String Kite: in %1 and in %2, %3 can only go in two squares each; %4 and %5 share a block, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Aquilone: in %1 e in %2, %3 può andare solo in due caselle ciascuna; %4 e %5 sono nello stesso blocco, quindi al più una di esse contiene %3, e %3 va in %6 o in %7: nessuna casella che le vede entrambe può contenerlo (%8).</translation>
+    </message>
+    <message>
+        <source>Turbot fish: in %1 and in %2, %3 can only go in two squares each; %4 and %5 see each other, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Pesce rombo: in %1 e in %2, %3 può andare solo in due caselle ciascuna; %4 e %5 si vedono, quindi al più una di esse contiene %3, e %3 va in %6 o in %7: nessuna casella che le vede entrambe può contenerlo (%8).</translation>
+    </message>
+    <message>
+        <source>Remote pair: the squares of the chain %1 can only hold %2, in turn; %3 and %4 are an odd number of links apart, so they hold one each, and no square that sees both can hold either (%5).</source>
+        <translation>Coppia remota: le caselle della catena %1 possono contenere solo %2, a turno; %3 e %4 distano un numero dispari di anelli, quindi ne contengono uno ciascuna, e nessuna casella che le vede entrambe può contenerne alcuno (%5).</translation>
+    </message>
+    <message>
+        <source>Empty rectangle: in block %1, %2 can only go in %3 or in %4, and in %5 only in %6 or in %7; if %7 does not hold it, %6 does, and block %1 holds it in %4; either way %8 cannot hold %2.</source>
+        <translation>Rettangolo vuoto: nel blocco %1, %2 può andare solo in %3 o in %4, e in %5 solo in %6 o in %7; se %7 non lo contiene, lo contiene %6, e il blocco %1 lo contiene in %4; in ogni caso %8 non può contenere %2.</translation>
+    </message>
+    <message>
+        <source>%1: in rows %2, %3 can only go in columns %4 or in %5, all in block %6; either way %3 cannot go in the squares of those columns in block %6 (%7).</source>
+        <translation>%1: nelle righe %2, %3 può andare solo nelle colonne %4 o in %5, tutte nel blocco %6; in ogni caso %3 non può andare nelle caselle di quelle colonne nel blocco %6 (%7).</translation>
+    </message>
+    <message>
+        <source>%1: in columns %2, %3 can only go in rows %4 or in %5, all in block %6; either way %3 cannot go in the squares of those rows in block %6 (%7).</source>
+        <translation>%1: nelle colonne %2, %3 può andare solo nelle righe %4 o in %5, tutte nel blocco %6; in ogni caso %3 non può andare nelle caselle di quelle righe nel blocco %6 (%7).</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Grattacielo</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>Aquilone</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>Pesce rombo</translation>
+    </message>
+    <message>
+        <source>Empty rectangle</source>
+        <translation>Rettangolo vuoto</translation>
+    </message>
+    <message>
+        <source>Remote pair</source>
+        <translation>Coppia remota</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3</source>
+        <translation>Rettangolo unico tipo 3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4</source>
+        <translation>Rettangolo unico tipo 4</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Rettangolo nascosto</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing</source>
+        <translation>X-Wing con pinna</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing</source>
+        <translation>X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish</source>
+        <translation>Swordfish con pinna</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish</source>
+        <translation>Swordfish sashimi</translation>
+    </message>
+    <message>
+        <source>Finned Jellyfish</source>
+        <translation>Jellyfish con pinna</translation>
+    </message>
+    <message>
+        <source>Sashimi Jellyfish</source>
+        <translation>Jellyfish sashimi</translation>
+    </message>
+    <message>
+        <source>AIC</source>
+        <translation>AIC</translation>
+    </message>
+    <message>
+        <source>Grouped AIC</source>
+        <translation>AIC raggruppata</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>esperto</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>estremo</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4: %1 can only hold %2; in %3, %4 can only go in %5, so one of those holds it, and if either held %6 too the four could swap %2 and the puzzle would have two solutions: %5 cannot hold %6.</source>
+        <translation>Rettangolo unico tipo 4: %1 possono contenere solo %2; in %3, %4 può andare solo in %5, quindi una di esse lo contiene, e se una contenesse anche %6, le quattro potrebbero scambiare %2 e il Sudoku avrebbe due soluzioni: %5 non possono contenere %6.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3: %1 can only hold %2, so one of %3 holds %4 (else the four could swap %2 and the puzzle would have two solutions); with %5 they hold %6 between them, so no other square of %7 can (%8).</source>
+        <translation>Rettangolo unico tipo 3: %1 possono contenere solo %2, quindi una di %3 contiene uno di %4 (altrimenti le quattro potrebbero scambiare %2 e il Sudoku avrebbe due soluzioni); con %5 contengono %6 fra tutte, quindi nessun’altra casella di %7 può (%8).</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle: %1 can only hold %2, and in %3 and in %4, %5 can only go in the rectangle %6; if %7 held %8, the four could swap %2 and the puzzle would have two solutions, so it cannot.</source>
+        <translation>Rettangolo nascosto: %1 può contenere solo %2, e in %3 e in %4, %5 può andare solo nel rettangolo %6; se %7 contenesse %8, le quattro potrebbero scambiare %2 e il Sudoku avrebbe due soluzioni, quindi non può.</translation>
+    </message>
+    <message>
+        <source>BUG+1: every open square but %1 can hold two digits, and it three; every digit can go in two places in every unit but %2, which can go in three in each unit of that square; unless it holds %2, the grid would allow two solutions, so it holds %2.</source>
+        <translation>BUG+1: ogni casella libera tranne %1 può contenere due cifre, ed essa tre; ogni cifra può andare in due posti in ogni unità tranne %2, che può andare in tre in ogni unità di quella casella; se non contiene %2, la griglia ammetterebbe due soluzioni, quindi contiene %2.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
@@ -1195,6 +1347,10 @@ inserito il Sudoku stampato</translation>
     <message>
         <source>The kept board %1 is a link to %2, which could not be read: %3 The board starts empty; %2 is left as it is, and the link is kept as %4.</source>
         <translation>La griglia conservata %1 è un collegamento a %2, che non è stato possibile leggere: %3 La griglia parte vuota; %2 è lasciato com’è, e il collegamento è conservato come %4.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 64 MiB.</source>
+        <translation>Il file è più grande di 64 MiB.</translation>
     </message>
 </context>
 </TS>

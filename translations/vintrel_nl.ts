@@ -255,12 +255,16 @@ Stuur me gerust uw opmerkingen</translation>
         <translation>Opgelost: elk vakje klopt.</translation>
     </message>
     <message>
-        <source>Hardest step ahead: %1.</source>
-        <translation>Moeilijkste stap tot het einde: %1.</translation>
-    </message>
-    <message>
         <source>C&amp;hange It</source>
         <translation>&amp;Wijzigen</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: working it out...</source>
+        <translation>Moeilijkste stap hierna: wordt bepaald...</translation>
+    </message>
+    <message>
+        <source>Hardest step ahead: %1 (rating %2, %3).</source>
+        <translation>Moeilijkste stap hierna: %1 (waardering %2, %3).</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1126,154 @@ Sudoku hebt ingevuld</translation>
         <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
         <translation>Dwingende keten: welke van %1 ook in %2 staat, %3 bevat %4.</translation>
     </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 goes in %4 or in %5, so no square that sees both can hold it (%6).</source>
+        <translation>%1: de keten %2 laat zien dat %3 in %4 of in %5 staat, dus geen vakje dat beide ziet kan het bevatten (%6).</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 holds %4 or %5, so it can hold nothing else.</source>
+        <translation>%1: de keten %2 laat zien dat %3 %4 of %5 bevat, dus het kan niets anders bevatten.</translation>
+    </message>
+    <message>
+        <source>%1: the chain %2 shows that %3 holds %4 or %5 holds %6; the two see each other, so %3 cannot hold %6 and %5 cannot hold %4.</source>
+        <translation>%1: de keten %2 laat zien dat %3 %4 bevat of %5 %6 bevat; de twee zien elkaar, dus %3 kan geen %6 en %5 geen %4 bevatten.</translation>
+    </message>
+    <message>
+        <source>Skyscraper: in %1 and in %2, %3 can only go in two squares each; %4 and %5 share a line, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Wolkenkrabber: in %1 en in %2 kan %3 elk maar in twee vakjes; %4 en %5 liggen op één lijn, dus hooguit één ervan bevat %3, en %3 staat in %6 of in %7: geen vakje dat beide ziet kan het bevatten (%8).</translation>
+    </message>
+    <message>
+        <source>2-String Kite: in %1 and in %2, %3 can only go in two squares each; %4 and %5 share a block, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Vlieger: in %1 en in %2 kan %3 elk maar in twee vakjes; %4 en %5 liggen in één blok, dus hooguit één ervan bevat %3, en %3 staat in %6 of in %7: geen vakje dat beide ziet kan het bevatten (%8).</translation>
+    </message>
+    <message>
+        <source>Turbot fish: in %1 and in %2, %3 can only go in two squares each; %4 and %5 see each other, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
+        <translation>Tarbotvis: in %1 en in %2 kan %3 elk maar in twee vakjes; %4 en %5 zien elkaar, dus hooguit één ervan bevat %3, en %3 staat in %6 of in %7: geen vakje dat beide ziet kan het bevatten (%8).</translation>
+    </message>
+    <message>
+        <source>Remote pair: the squares of the chain %1 can only hold %2, in turn; %3 and %4 are an odd number of links apart, so they hold one each, and no square that sees both can hold either (%5).</source>
+        <translation>Verre paar: de vakjes van de keten %1 kunnen alleen %2 bevatten, om en om; %3 en %4 liggen een oneven aantal schakels uit elkaar, dus ze bevatten er elk één, en geen vakje dat beide ziet kan er een bevatten (%5).</translation>
+    </message>
+    <message>
+        <source>Empty rectangle: in block %1, %2 can only go in %3 or in %4, and in %5 only in %6 or in %7; if %7 does not hold it, %6 does, and block %1 holds it in %4; either way %8 cannot hold %2.</source>
+        <translation>Lege rechthoek: in blok %1 kan %2 alleen in %3 of in %4, en in %5 alleen in %6 of in %7; bevat %7 het niet, dan %6, en blok %1 bevat het in %4; hoe dan ook kan %8 geen %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>%1: in rows %2, %3 can only go in columns %4 or in %5, all in block %6; either way %3 cannot go in the squares of those columns in block %6 (%7).</source>
+        <translation>%1: in de rijen %2 kan %3 alleen in de kolommen %4 of in %5, alle in blok %6; hoe dan ook kan %3 niet in de vakjes van die kolommen in blok %6 (%7).</translation>
+    </message>
+    <message>
+        <source>%1: in columns %2, %3 can only go in rows %4 or in %5, all in block %6; either way %3 cannot go in the squares of those rows in block %6 (%7).</source>
+        <translation>%1: in de kolommen %2 kan %3 alleen in de rijen %4 of in %5, alle in blok %6; hoe dan ook kan %3 niet in de vakjes van die rijen in blok %6 (%7).</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Wolkenkrabber</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>Vlieger</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>Tarbotvis</translation>
+    </message>
+    <message>
+        <source>Empty rectangle</source>
+        <translation>Lege rechthoek</translation>
+    </message>
+    <message>
+        <source>Remote pair</source>
+        <translation>Verre paar</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3</source>
+        <translation>Unieke rechthoek type 3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4</source>
+        <translation>Unieke rechthoek type 4</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle</source>
+        <translation>Verborgen rechthoek</translation>
+    </message>
+    <message>
+        <source>BUG+1</source>
+        <translation>BUG+1</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing</source>
+        <translation>X-Wing met vin</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing</source>
+        <translation>Sashimi-X-Wing</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish</source>
+        <translation>Swordfish met vin</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish</source>
+        <translation>Sashimi-Swordfish</translation>
+    </message>
+    <message>
+        <source>Finned Jellyfish</source>
+        <translation>Jellyfish met vin</translation>
+    </message>
+    <message>
+        <source>Sashimi Jellyfish</source>
+        <translation>Sashimi-Jellyfish</translation>
+    </message>
+    <message>
+        <source>AIC</source>
+        <translation>AIC</translation>
+    </message>
+    <message>
+        <source>Grouped AIC</source>
+        <translation>Gegroepeerde AIC</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>makkelijk</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <translation>gemiddeld</translation>
+    </message>
+    <message>
+        <source>hard</source>
+        <translation>moeilijk</translation>
+    </message>
+    <message>
+        <source>expert</source>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <source>extreme</source>
+        <translation>extreem</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 4: %1 can only hold %2; in %3, %4 can only go in %5, so one of those holds it, and if either held %6 too the four could swap %2 and the puzzle would have two solutions: %5 cannot hold %6.</source>
+        <translation>Unieke rechthoek type 4: %1 kunnen alleen %2 bevatten; in %3 kan %4 alleen in %5, dus één ervan bevat het, en bevatte een ervan ook %6, dan konden de vier %2 ruilen en had de puzzel twee oplossingen: %5 kunnen geen %6 bevatten.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle type 3: %1 can only hold %2, so one of %3 holds %4 (else the four could swap %2 and the puzzle would have two solutions); with %5 they hold %6 between them, so no other square of %7 can (%8).</source>
+        <translation>Unieke rechthoek type 3: %1 kunnen alleen %2 bevatten, dus een van %3 bevat een van %4 (anders konden de vier %2 ruilen en had de puzzel twee oplossingen); met %5 bevatten ze samen %6, dus geen ander vakje van %7 kan dat (%8).</translation>
+    </message>
+    <message>
+        <source>Hidden rectangle: %1 can only hold %2, and in %3 and in %4, %5 can only go in the rectangle %6; if %7 held %8, the four could swap %2 and the puzzle would have two solutions, so it cannot.</source>
+        <translation>Verborgen rechthoek: %1 kan alleen %2 bevatten, en in %3 en in %4 kan %5 alleen in de rechthoek %6; bevatte %7 %8, dan konden de vier %2 ruilen en had de puzzel twee oplossingen, dus dat kan niet.</translation>
+    </message>
+    <message>
+        <source>BUG+1: every open square but %1 can hold two digits, and it three; every digit can go in two places in every unit but %2, which can go in three in each unit of that square; unless it holds %2, the grid would allow two solutions, so it holds %2.</source>
+        <translation>BUG+1: elk open vakje behalve %1 kan twee cijfers bevatten, en dat drie; elk cijfer kan in elke eenheid op twee plaatsen behalve %2, dat in elke eenheid van dat vakje op drie kan; bevat het geen %2, dan liet het rooster twee oplossingen toe, dus het bevat %2.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
@@ -1195,6 +1347,10 @@ Sudoku hebt ingevuld</translation>
     <message>
         <source>The kept board %1 is a link to %2, which could not be read: %3 The board starts empty; %2 is left as it is, and the link is kept as %4.</source>
         <translation>Het bewaarde bord %1 is een koppeling naar %2, dat niet kon worden gelezen: %3 Het bord begint leeg; %2 blijft zoals het is, en de koppeling is bewaard als %4.</translation>
+    </message>
+    <message>
+        <source>The file is larger than 64 MiB.</source>
+        <translation>Het bestand is groter dan 64 MiB.</translation>
     </message>
 </context>
 </TS>

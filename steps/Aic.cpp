@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Alternating inference chains: candidates, and with groups the two or three places of a digit
+// where a block meets a line, joined by strong links (of two, one is true) and weak ones (of
+// two, at most one is true), strong and weak in turn. Its first candidate false makes its last
+// one true, so one of the two ends is: what sees both ends loses the digit.
+#include "Finders.h"
+#include "StepTools.h"
+
+namespace steps::find {
+
+using namespace tools;
+
+namespace {
+
+constexpr std::size_t LongestChain = 14; // candidates; longer ones are left to trials
+
+struct Node {
+    int Digit;
+    std::vector<int> Cells; // one square, or a group of two or three in a block and a line
+};
+
+struct Network {
+    std::vector<Node> Nodes;
+    std::vector<std::vector<int>> Strong, Weak;
+    std::array<std::array<int, 9>, 81> Single{}; // the node of each candidate, or -1
+    bool Grouped = false;
+};
+
+bool Disjoint(const Node& A, const Node& B) {
+    for (const int X : A.Cells)
+        if (std::find(B.Cells.begin(), B.Cells.end(), X) != B.Cells.end())
+            return false;
+    return true;
+}
+
+bool AllSee(const Node& A, const Node& B) {
+    for (const int X : A.Cells)
+        for (const int Y : B.Cells)
+            if (!Sees(X, Y))
+                return false;
+    return true;
+}
+
+Network Build(const Grid& G, bool Grouped) {
+    Network Net;
+    Net.Grouped = Grouped;
+    for (auto& Row : Net.Single)
+        Row.fill(-1);
+    for (int C = 0; C < 81; ++C)
+        for (const int D : Digits(CandOf(G, C))) {
+            Net.Single[static_cast<std::size_t>(C)][static_cast<std::size_t>(D - 1)] =
+                static_cast<int>(Net.Nodes.size());
+            Net.Nodes.push_back({D, {C}});
+        }
+    // The node standing for the places of Digit in Part (one block with one line): a candidate,
+    // a group (made when first asked for), or -1 when Part is empty.
+    const auto NodeOf = [&](int Digit, const std::vector<int>& Part) {
+        if (Part.empty())
+            return -1;
+        if (Part.size() == 1)
+            return Net
+                .Single[static_cast<std::size_t>(Part[0])][static_cast<std::size_t>(Digit - 1)];
+        for (std::size_t I = 0; I < Net.Nodes.size(); ++I)
+            if (Net.Nodes[I].Digit == Digit && Net.Nodes[I].Cells == Part)
+                return static_cast<int>(I);
+        Net.Nodes.push_back({Digit, Part});
+        return static_cast<int>(Net.Nodes.size() - 1);
+    };
+    std::vector<std::pair<int, int>> Links;
+    for (int C = 0; C < 81; ++C)
+        if (const Mask M = CandOf(G, C); Count(M) == 2)
+            Links.emplace_back(
+                Net.Single[static_cast<std::size_t>(C)][static_cast<std::size_t>(Lowest(M) - 1)],
+                Net.Single[static_cast<std::size_t>(C)]
+                          [static_cast<std::size_t>(Lowest(M & ~Bit(Lowest(M))) - 1)]);
+    for (int U = 0; U < 27; ++U)
+        for (int D = 1; D <= 9; ++D) {
+            const std::vector<int> At = Places(G, U, D);
+            if (At.size() == 2) {
+                Links.emplace_back(NodeOf(D, {At[0]}), NodeOf(D, {At[1]}));
+                continue;
+            }
+            if (!Grouped || At.size() < 3)
+                continue;
+            // The places split in two by block (a line) or by line (a block).
+            const auto Split = [&](auto Key) {
+                std::vector<int> First, Second;
+                for (const int C : At)
+                    (Key(C) == Key(At[0]) ? First : Second).push_back(C);
+                if (Second.empty() || std::any_of(Second.begin(), Second.end(),
+                                                  [&](int C) { return Key(C) != Key(Second[0]); }))
+                    return;
+                Links.emplace_back(NodeOf(D, First), NodeOf(D, Second));
+            };
+            if (U < 18) {
+                Split(BlockOf);
+            } else {
+                Split(RowOf);
+                Split(ColumnOf);
+            }
+        }
+    const std::size_t N = Net.Nodes.size();
+    Net.Strong.assign(N, {});
+    Net.Weak.assign(N, {});
+    for (const auto& [A, B] : Links) {
+        Net.Strong[static_cast<std::size_t>(A)].push_back(B);
+        Net.Strong[static_cast<std::size_t>(B)].push_back(A);
+    }
+    const auto Join = [&](int A, int B) {
+        Net.Weak[static_cast<std::size_t>(A)].push_back(B);
+        Net.Weak[static_cast<std::size_t>(B)].push_back(A);
+    };
+    std::array<std::vector<int>, 9> OfDigit;
+    for (std::size_t I = 0; I < N; ++I)
+        OfDigit[static_cast<std::size_t>(Net.Nodes[I].Digit - 1)].push_back(static_cast<int>(I));
+    for (const std::vector<int>& Same : OfDigit)
+        for (std::size_t I = 0; I < Same.size(); ++I)
+            for (std::size_t J = I + 1; J < Same.size(); ++J) {
+                const Node &X = Net.Nodes[static_cast<std::size_t>(Same[I])],
+                           &Y = Net.Nodes[static_cast<std::size_t>(Same[J])];
+                if (Disjoint(X, Y) && AllSee(X, Y))
+                    Join(Same[I], Same[J]);
+            }
+    for (const auto& InCell : Net.Single)
+        for (std::size_t I = 0; I < 9; ++I)
+            for (std::size_t J = I + 1; J < 9; ++J)
+                if (InCell[I] >= 0 && InCell[J] >= 0)
+                    Join(InCell[I], InCell[J]);
+    return Net;
+}
+
+Message NodeText(const Node& N) {
+    return Message(VINTREL_TEXT("steps", "%1 in %2"), Num(N.Digit), CellList(N.Cells));
+}
+
+// "7 in row 1, column 2 = 7 in row 1, column 5 - 3 in row 1, column 5 = ...": strong first.
+Message ChainText(const Network& Net, const std::vector<int>& Chain) {
+    Message Out = NodeText(Net.Nodes[static_cast<std::size_t>(Chain.back())]);
+    for (std::size_t I = Chain.size() - 1; I-- > 0;)
+        Out = Message(I % 2 == 0 ? VINTREL_TEXT("steps", "%1 = %2")
+                                 : VINTREL_TEXT("steps", "%1 - %2"),
+                      NodeText(Net.Nodes[static_cast<std::size_t>(Chain[I])]), Out);
+    return Out;
+}
+
+// What one of Start and End being true strikes.
+std::vector<Candidate> Struck(const Grid& G, const Node& Start, const Node& End) {
+    if (Start.Digit == End.Digit) {
+        std::vector<int> Both = Start.Cells;
+        Both.insert(Both.end(), End.Cells.begin(), End.Cells.end());
+        return SeenByAll(G, Start.Digit, Both);
+    }
+    if (End.Cells.size() != 1)
+        return {};
+    const int A = Start.Cells[0], B = End.Cells[0];
+    std::vector<Candidate> Out;
+    if (A == B) {
+        for (const int D : Digits(CandOf(G, A)))
+            if (D != Start.Digit && D != End.Digit)
+                Out.push_back({A, D});
+    } else if (Sees(A, B)) {
+        if (CandOf(G, A) & Bit(End.Digit))
+            Out.push_back({A, End.Digit});
+        if (CandOf(G, B) & Bit(Start.Digit))
+            Out.push_back({B, Start.Digit});
+    }
+    return Out;
+}
+
+} // namespace
+
+std::optional<Step> Aic(const Grid& G, bool Grouped) {
+    const Network Net = Build(G, Grouped);
+    const int N = static_cast<int>(Net.Nodes.size());
+    std::optional<Step> Best;
+    std::size_t BestLength = LongestChain + 1;
+    // State: node * 2 + (1 when it is true); each start is a candidate taken to be false.
+    std::vector<int> From(static_cast<std::size_t>(2 * N));
+    std::vector<std::uint8_t> Depth(static_cast<std::size_t>(2 * N));
+    std::vector<int> Queue;
+    for (int Start = 0; Start < N; ++Start) {
+        if (Net.Nodes[static_cast<std::size_t>(Start)].Cells.size() != 1)
+            continue;
+        std::fill(From.begin(), From.end(), -2);
+        From[static_cast<std::size_t>(Start * 2)] = -1;
+        Depth[static_cast<std::size_t>(Start * 2)] = 1;
+        Queue.assign(1, Start * 2);
+        for (std::size_t I = 0; I < Queue.size(); ++I) {
+            const int Node = Queue[I] / 2;
+            const bool True = Queue[I] % 2 == 1;
+            const std::size_t Length = Depth[static_cast<std::size_t>(Queue[I])] + 1u;
+            if (Length >= BestLength)
+                break; // breadth first: nothing shorter comes later from this start
+            // False to true over a strong link; true to false over a weak one (every strong
+            // link is weak too).
+            const auto& Next = True ? Net.Weak[static_cast<std::size_t>(Node)]
+                                    : Net.Strong[static_cast<std::size_t>(Node)];
+            const auto Step = [&](int Peer) {
+                const int State = Peer * 2 + (True ? 0 : 1);
+                if (From[static_cast<std::size_t>(State)] != -2)
+                    return;
+                From[static_cast<std::size_t>(State)] = Queue[I];
+                Depth[static_cast<std::size_t>(State)] = static_cast<std::uint8_t>(Length);
+                Queue.push_back(State);
+                if (True || Length < 4 || Peer == Start)
+                    return;
+                const std::vector<Candidate> Out =
+                    Struck(G, Net.Nodes[static_cast<std::size_t>(Start)],
+                           Net.Nodes[static_cast<std::size_t>(Peer)]);
+                if (Out.empty())
+                    return;
+                std::vector<int> Chain;
+                for (int At = State; At != -1; At = From[static_cast<std::size_t>(At)])
+                    Chain.push_back(At / 2);
+                std::reverse(Chain.begin(), Chain.end());
+                const bool UsesGroups = std::any_of(Chain.begin(), Chain.end(), [&](int X) {
+                    return Net.Nodes[static_cast<std::size_t>(X)].Cells.size() > 1;
+                });
+                if (UsesGroups != Grouped)
+                    return;
+                BestLength = Length;
+                const Technique Kind = Grouped ? Technique::GroupedAic : Technique::Aic;
+                const ::steps::tools::Message Title(::steps::Title(Kind));
+                const auto& S = Net.Nodes[static_cast<std::size_t>(Start)];
+                const auto& E = Net.Nodes[static_cast<std::size_t>(Peer)];
+                Message Sentence;
+                if (S.Digit == E.Digit)
+                    Sentence =
+                        Message(VINTREL_TEXT("steps", "%1: the chain %2 shows that %3 "
+                                                      "goes in %4 or in %5, so no square "
+                                                      "that sees both can hold it (%6)."),
+                                Title, ChainText(Net, Chain), Num(S.Digit), CellList(S.Cells),
+                                CellList(E.Cells), CellList(CellsOf(Out)));
+                else if (S.Cells == E.Cells)
+                    Sentence = Message(VINTREL_TEXT("steps", "%1: the chain %2 shows that %3 "
+                                                             "holds %4 or %5, so it can hold "
+                                                             "nothing else."),
+                                       Title, ChainText(Net, Chain), CellName(S.Cells[0]),
+                                       Num(S.Digit), Num(E.Digit));
+                else
+                    Sentence = Message(VINTREL_TEXT("steps", "%1: the chain %2 shows that %3 "
+                                                             "holds %4 or %5 holds %6; the two "
+                                                             "see each other, so %3 cannot hold "
+                                                             "%6 and %5 cannot hold %4."),
+                                       Title, ChainText(Net, Chain), CellName(S.Cells[0]),
+                                       Num(S.Digit), CellName(E.Cells[0]), Num(E.Digit));
+                std::vector<int> Cells;
+                for (const int X : Chain)
+                    for (const int C : Net.Nodes[static_cast<std::size_t>(X)].Cells)
+                        Cells.push_back(C);
+                Best = steps::Step{Kind, Cells, {}, Out, Sentence};
+            };
+            for (const int Peer : Next)
+                Step(Peer);
+        }
+    }
+    return Best;
+}
+
+} // namespace steps::find
