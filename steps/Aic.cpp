@@ -17,13 +17,14 @@ constexpr std::size_t LongestChain = 14; // candidates; longer ones are left to 
 struct Node {
     int Digit;
     std::vector<int> Cells; // one square, or a group of two or three in a block and a line
+    std::vector<int> Set;   // the squares of the almost locked set it is in, if any
+    Mask SetDigits = 0;
 };
 
 struct Network {
     std::vector<Node> Nodes;
     std::vector<std::vector<int>> Strong, Weak;
     std::array<std::array<int, 9>, 81> Single{}; // the node of each candidate, or -1
-    bool Grouped = false;
 };
 
 bool Disjoint(const Node& A, const Node& B) {
@@ -41,16 +42,16 @@ bool AllSee(const Node& A, const Node& B) {
     return true;
 }
 
-Network Build(const Grid& G, bool Grouped) {
+Network Build(const Grid& G, Reach Kind) {
+    const bool Grouped = Kind != Reach::Candidates;
     Network Net;
-    Net.Grouped = Grouped;
     for (auto& Row : Net.Single)
         Row.fill(-1);
     for (int C = 0; C < 81; ++C)
         for (const int D : Digits(CandOf(G, C))) {
             Net.Single[static_cast<std::size_t>(C)][static_cast<std::size_t>(D - 1)] =
                 static_cast<int>(Net.Nodes.size());
-            Net.Nodes.push_back({D, {C}});
+            Net.Nodes.push_back({D, {C}, {}, 0});
         }
     // The node standing for the places of Digit in Part (one block with one line): a candidate,
     // a group (made when first asked for), or -1 when Part is empty.
@@ -63,7 +64,7 @@ Network Build(const Grid& G, bool Grouped) {
         for (std::size_t I = 0; I < Net.Nodes.size(); ++I)
             if (Net.Nodes[I].Digit == Digit && Net.Nodes[I].Cells == Part)
                 return static_cast<int>(I);
-        Net.Nodes.push_back({Digit, Part});
+        Net.Nodes.push_back({Digit, Part, {}, 0});
         return static_cast<int>(Net.Nodes.size() - 1);
     };
     std::vector<std::pair<int, int>> Links;
@@ -99,6 +100,26 @@ Network Build(const Grid& G, bool Grouped) {
                 Split(ColumnOf);
             }
         }
+    // An almost locked set that lost one of its digits would have the others locked in it: of
+    // any two of its digits, one is in the set. Its places of a digit are one node.
+    if (Kind == Reach::Sets)
+        for (const auto& [Squares, Held] : AlmostLockedSets(G, 4)) {
+            if (Squares.size() < 2)
+                continue; // a square of two digits: its candidates are linked already
+            std::vector<int> Ends;
+            for (const int D : Digits(Held)) {
+                std::vector<int> Part;
+                for (const int C : Squares)
+                    if (CandOf(G, C) & Bit(D))
+                        Part.push_back(C);
+                const int Id = static_cast<int>(Net.Nodes.size());
+                Net.Nodes.push_back({D, Part, Squares, Held});
+                Ends.push_back(Id);
+            }
+            for (std::size_t I = 0; I < Ends.size(); ++I)
+                for (std::size_t J = I + 1; J < Ends.size(); ++J)
+                    Links.emplace_back(Ends[I], Ends[J]);
+        }
     const std::size_t N = Net.Nodes.size();
     Net.Strong.assign(N, {});
     Net.Weak.assign(N, {});
@@ -130,7 +151,10 @@ Network Build(const Grid& G, bool Grouped) {
 }
 
 Message NodeText(const Node& N) {
-    return Message(VINTREL_TEXT("steps", "%1 in %2"), Num(N.Digit), CellList(N.Cells));
+    return !N.Set.empty()
+               ? Message(VINTREL_TEXT("steps", "%1 in the almost locked set %2 (%3)"), Num(N.Digit),
+                         CellList(N.Set), DigitList(N.SetDigits))
+               : Message(VINTREL_TEXT("steps", "%1 in %2"), Num(N.Digit), CellList(N.Cells));
 }
 
 // "7 in row 1, column 2 = 7 in row 1, column 5 - 3 in row 1, column 5 = ...": strong first.
@@ -150,7 +174,7 @@ std::vector<Candidate> Struck(const Grid& G, const Node& Start, const Node& End)
         Both.insert(Both.end(), End.Cells.begin(), End.Cells.end());
         return SeenByAll(G, Start.Digit, Both);
     }
-    if (End.Cells.size() != 1)
+    if (Start.Cells.size() != 1 || End.Cells.size() != 1)
         return {};
     const int A = Start.Cells[0], B = End.Cells[0];
     std::vector<Candidate> Out;
@@ -169,32 +193,31 @@ std::vector<Candidate> Struck(const Grid& G, const Node& Start, const Node& End)
 
 } // namespace
 
-std::optional<Step> Aic(const Grid& G, bool Grouped) {
-    const Network Net = Build(G, Grouped);
+std::optional<Step> Aic(const Grid& G, Reach Kind) {
+    const Network Net = Build(G, Kind);
     const int N = static_cast<int>(Net.Nodes.size());
     std::optional<Step> Best;
     std::size_t BestLength = LongestChain + 1;
-    // State: node * 2 + (1 when it is true); each start is a candidate taken to be false.
+    // State: node * 2 + (1 when it is true); each start, a candidate or a group, is taken to be
+    // false.
     std::vector<int> From(static_cast<std::size_t>(2 * N));
     std::vector<std::uint8_t> Depth(static_cast<std::size_t>(2 * N));
     std::vector<int> Queue;
     for (int Start = 0; Start < N; ++Start) {
-        if (Net.Nodes[static_cast<std::size_t>(Start)].Cells.size() != 1)
-            continue;
         std::fill(From.begin(), From.end(), -2);
         From[static_cast<std::size_t>(Start * 2)] = -1;
         Depth[static_cast<std::size_t>(Start * 2)] = 1;
         Queue.assign(1, Start * 2);
         for (std::size_t I = 0; I < Queue.size(); ++I) {
-            const int Node = Queue[I] / 2;
+            const int Here = Queue[I] / 2;
             const bool True = Queue[I] % 2 == 1;
             const std::size_t Length = Depth[static_cast<std::size_t>(Queue[I])] + 1u;
             if (Length >= BestLength)
                 break; // breadth first: nothing shorter comes later from this start
             // False to true over a strong link; true to false over a weak one (every strong
             // link is weak too).
-            const auto& Next = True ? Net.Weak[static_cast<std::size_t>(Node)]
-                                    : Net.Strong[static_cast<std::size_t>(Node)];
+            const auto& Next = True ? Net.Weak[static_cast<std::size_t>(Here)]
+                                    : Net.Strong[static_cast<std::size_t>(Here)];
             const auto Step = [&](int Peer) {
                 const int State = Peer * 2 + (True ? 0 : 1);
                 if (From[static_cast<std::size_t>(State)] != -2)
@@ -213,14 +236,22 @@ std::optional<Step> Aic(const Grid& G, bool Grouped) {
                 for (int At = State; At != -1; At = From[static_cast<std::size_t>(At)])
                     Chain.push_back(At / 2);
                 std::reverse(Chain.begin(), Chain.end());
-                const bool UsesGroups = std::any_of(Chain.begin(), Chain.end(), [&](int X) {
-                    return Net.Nodes[static_cast<std::size_t>(X)].Cells.size() > 1;
-                });
-                if (UsesGroups != Grouped)
+                const auto Uses = [&](auto Of) {
+                    return std::any_of(Chain.begin(), Chain.end(), [&](int X) {
+                        return Of(Net.Nodes[static_cast<std::size_t>(X)]);
+                    });
+                };
+                const Reach Used = Uses([](const Node& X) { return !X.Set.empty(); }) ? Reach::Sets
+                                   : Uses([](const Node& X) { return X.Cells.size() > 1; })
+                                       ? Reach::Groups
+                                       : Reach::Candidates;
+                if (Used != Kind)
                     return;
                 BestLength = Length;
-                const Technique Kind = Grouped ? Technique::GroupedAic : Technique::Aic;
-                const ::steps::tools::Message Title(::steps::Title(Kind));
+                const Technique Found = Used == Reach::Sets     ? Technique::AlsChain
+                                        : Used == Reach::Groups ? Technique::GroupedAic
+                                                                : Technique::Aic;
+                const ::steps::tools::Message Title(::steps::Title(Found));
                 const auto& S = Net.Nodes[static_cast<std::size_t>(Start)];
                 const auto& E = Net.Nodes[static_cast<std::size_t>(Peer)];
                 Message Sentence;
@@ -248,7 +279,7 @@ std::optional<Step> Aic(const Grid& G, bool Grouped) {
                 for (const int X : Chain)
                     for (const int C : Net.Nodes[static_cast<std::size_t>(X)].Cells)
                         Cells.push_back(C);
-                Best = steps::Step{Kind, Cells, {}, Out, Sentence};
+                Best = steps::Step{Found, Cells, {}, Out, Sentence};
             };
             for (const int Peer : Next)
                 Step(Peer);

@@ -32,8 +32,14 @@ std::optional<Step> XYChain(const Grid& G);
 std::optional<Step> ShortXChain(const Grid& G, Technique Kind);
 std::optional<Step> EmptyRectangle(const Grid& G);
 std::optional<Step> RemotePair(const Grid& G);
-// Aic.cpp: alternating inference chains, with groups or without; the shortest.
-std::optional<Step> Aic(const Grid& G, bool Grouped);
+// Aic.cpp: alternating inference chains, the shortest: of candidates alone, with groups too, or
+// with the places of a digit in an almost locked set too (an ALS chain).
+enum class Reach { Candidates, Groups, Sets };
+std::optional<Step> Aic(const Grid& G, Reach Kind);
+
+// Als.cpp: almost locked sets.
+std::optional<Step> AlsXz(const Grid& G);
+std::optional<Step> AlsXyWing(const Grid& G);
 
 // Uniqueness.cpp: for puzzles with one solution only.
 std::optional<Step> UniqueRectangle(const Grid& G);               // types 1 and 2

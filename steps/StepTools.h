@@ -72,6 +72,11 @@ bool Combinations(const std::vector<int>& From, int Size,
 
 std::vector<int> CellsOf(const std::vector<Candidate>& List);
 
+// Every almost locked set of at most Largest squares (n squares of a unit holding n + 1 digits
+// between them), each once, with its digits; none when there are more than Most.
+std::vector<std::pair<std::vector<int>, Mask>> AlmostLockedSets(const Grid& G, std::size_t Largest,
+                                                                std::size_t Most = 2000);
+
 // ---- words ----
 
 using board::Message;

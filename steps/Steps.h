@@ -54,6 +54,9 @@ enum class Technique {
     XYChain,
     Aic,
     GroupedAic,
+    AlsXz,
+    AlsXyWing,
+    AlsChain,
     ForcingChain,
 };
 constexpr int TechniqueCount = static_cast<int>(Technique::ForcingChain) + 1;

@@ -1274,6 +1274,34 @@ gedruckte Sudoku eingetragen haben</translation>
         <source>BUG+1: every open square but %1 can hold two digits, and it three; every digit can go in two places in every unit but %2, which can go in three in each unit of that square; unless it holds %2, the grid would allow two solutions, so it holds %2.</source>
         <translation>BUG+1: Jedes offene Feld außer %1 kann zwei Ziffern enthalten, und es drei; jede Ziffer kann in jeder Einheit an zwei Plätzen stehen außer %2, das in jeder Einheit dieses Feldes an drei stehen kann; enthält es nicht %2, ließe das Gitter zwei Lösungen zu, also enthält es %2.</translation>
     </message>
+    <message>
+        <source>%1 in the almost locked set %2 (%3)</source>
+        <translation>%1 in der fast gesperrten Menge %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: the squares %1 and %2 each hold one digit more than they have squares; they cannot both hold %3, as its places in one see those in the other, so one of them is left with its other digits locked and holds %4: no square that sees every %4 of both can (%5).</source>
+        <translation>ALS-XZ: Die Felder %1 und %2 enthalten je eine Ziffer mehr, als sie Felder haben; sie können nicht beide %3 enthalten, da seine Plätze in der einen die in der anderen sehen, also behält eine davon ihre übrigen Ziffern gesperrt und enthält %4: Kein Feld, das jede %4 beider sieht, kann es (%5).</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>ALS-Kette</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: the squares %1, %2 and %3 each hold one digit more than they have squares; the first and the last cannot both hold %4, nor the second and the last %5. If the first held no %6, it would hold %4, the last then %5, and the second %6: no square that sees every %6 of the first two can hold it (%7).</source>
+        <translation>ALS-XY-Wing: Die Felder %1, %2 und %3 enthalten je eine Ziffer mehr, als sie Felder haben; die erste und die letzte können nicht beide %4 enthalten, die zweite und die letzte nicht beide %5. Enthielte die erste kein %6, enthielte sie %4, die letzte dann %5 und die zweite %6: Kein Feld, das jede %6 der ersten beiden sieht, kann es enthalten (%7).</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

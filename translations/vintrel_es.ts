@@ -1274,6 +1274,34 @@ introducido el Sudoku impreso</translation>
         <source>BUG+1: every open square but %1 can hold two digits, and it three; every digit can go in two places in every unit but %2, which can go in three in each unit of that square; unless it holds %2, the grid would allow two solutions, so it holds %2.</source>
         <translation>BUG+1: toda casilla libre salvo %1 puede contener dos dígitos, y ella tres; cada dígito puede ir en dos lugares en cada unidad salvo %2, que puede ir en tres en cada unidad de esa casilla; si no contiene %2, la cuadrícula admitiría dos soluciones, así que contiene %2.</translation>
     </message>
+    <message>
+        <source>%1 in the almost locked set %2 (%3)</source>
+        <translation>%1 en el conjunto casi bloqueado %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: the squares %1 and %2 each hold one digit more than they have squares; they cannot both hold %3, as its places in one see those in the other, so one of them is left with its other digits locked and holds %4: no square that sees every %4 of both can (%5).</source>
+        <translation>ALS-XZ: las casillas %1 y %2 contienen cada una un dígito más que casillas tienen; no pueden contener ambas %3, pues sus lugares en una ven los de la otra, así que una de ellas queda con sus demás dígitos bloqueados y contiene %4: ninguna casilla que vea cada %4 de ambas puede (%5).</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>Cadena de ALS</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: the squares %1, %2 and %3 each hold one digit more than they have squares; the first and the last cannot both hold %4, nor the second and the last %5. If the first held no %6, it would hold %4, the last then %5, and the second %6: no square that sees every %6 of the first two can hold it (%7).</source>
+        <translation>ALS-XY-Wing: las casillas %1, %2 y %3 contienen cada una un dígito más que casillas tienen; la primera y la última no pueden contener ambas %4, ni la segunda y la última %5. Si la primera no contuviera %6, contendría %4, la última entonces %5, y la segunda %6: ninguna casilla que vea cada %6 de las dos primeras puede contenerlo (%7).</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

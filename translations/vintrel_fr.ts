@@ -1274,6 +1274,34 @@ saisi le Sudoku imprimé</translation>
         <source>BUG+1: every open square but %1 can hold two digits, and it three; every digit can go in two places in every unit but %2, which can go in three in each unit of that square; unless it holds %2, the grid would allow two solutions, so it holds %2.</source>
         <translation>BUG+1 : toute case libre sauf %1 peut contenir deux chiffres, et elle trois ; chaque chiffre peut aller à deux places dans chaque unité sauf %2, qui peut aller à trois dans chaque unité de cette case ; si elle ne contient pas %2, la grille admettrait deux solutions, donc elle contient %2.</translation>
     </message>
+    <message>
+        <source>%1 in the almost locked set %2 (%3)</source>
+        <translation>%1 dans l’ensemble presque verrouillé %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: the squares %1 and %2 each hold one digit more than they have squares; they cannot both hold %3, as its places in one see those in the other, so one of them is left with its other digits locked and holds %4: no square that sees every %4 of both can (%5).</source>
+        <translation>ALS-XZ : les cases %1 et %2 contiennent chacune un chiffre de plus qu’elles n’ont de cases ; elles ne peuvent pas contenir toutes deux %3, car ses places dans l’une voient celles de l’autre, donc l’une d’elles garde ses autres chiffres verrouillés et contient %4 : aucune case qui voit chaque %4 des deux ne le peut (%5).</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>Chaîne d’ALS</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: the squares %1, %2 and %3 each hold one digit more than they have squares; the first and the last cannot both hold %4, nor the second and the last %5. If the first held no %6, it would hold %4, the last then %5, and the second %6: no square that sees every %6 of the first two can hold it (%7).</source>
+        <translation>ALS-XY-Wing : les cases %1, %2 et %3 contiennent chacune un chiffre de plus qu’elles n’ont de cases ; la première et la dernière ne peuvent pas contenir toutes deux %4, ni la deuxième et la dernière %5. Si la première ne contenait pas %6, elle contiendrait %4, la dernière alors %5, et la deuxième %6 : aucune case qui voit chaque %6 des deux premières ne peut le contenir (%7).</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

@@ -1274,6 +1274,34 @@ inserito il Sudoku stampato</translation>
         <source>BUG+1: every open square but %1 can hold two digits, and it three; every digit can go in two places in every unit but %2, which can go in three in each unit of that square; unless it holds %2, the grid would allow two solutions, so it holds %2.</source>
         <translation>BUG+1: ogni casella libera tranne %1 può contenere due cifre, ed essa tre; ogni cifra può andare in due posti in ogni unità tranne %2, che può andare in tre in ogni unità di quella casella; se non contiene %2, la griglia ammetterebbe due soluzioni, quindi contiene %2.</translation>
     </message>
+    <message>
+        <source>%1 in the almost locked set %2 (%3)</source>
+        <translation>%1 nell’insieme quasi bloccato %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: the squares %1 and %2 each hold one digit more than they have squares; they cannot both hold %3, as its places in one see those in the other, so one of them is left with its other digits locked and holds %4: no square that sees every %4 of both can (%5).</source>
+        <translation>ALS-XZ: le caselle %1 e %2 contengono ciascuna una cifra in più delle caselle che hanno; non possono contenere entrambe %3, perché i suoi posti nell’una vedono quelli nell’altra, quindi una di esse resta con le altre cifre bloccate e contiene %4: nessuna casella che vede ogni %4 di entrambe può (%5).</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>Catena di ALS</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: the squares %1, %2 and %3 each hold one digit more than they have squares; the first and the last cannot both hold %4, nor the second and the last %5. If the first held no %6, it would hold %4, the last then %5, and the second %6: no square that sees every %6 of the first two can hold it (%7).</source>
+        <translation>ALS-XY-Wing: le caselle %1, %2 e %3 contengono ciascuna una cifra in più delle caselle che hanno; la prima e l’ultima non possono contenere entrambe %4, né la seconda e l’ultima %5. Se la prima non contenesse %6, conterrebbe %4, l’ultima allora %5, e la seconda %6: nessuna casella che vede ogni %6 delle prime due può contenerlo (%7).</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

@@ -1274,6 +1274,34 @@ Sudoku hebt ingevuld</translation>
         <source>BUG+1: every open square but %1 can hold two digits, and it three; every digit can go in two places in every unit but %2, which can go in three in each unit of that square; unless it holds %2, the grid would allow two solutions, so it holds %2.</source>
         <translation>BUG+1: elk open vakje behalve %1 kan twee cijfers bevatten, en dat drie; elk cijfer kan in elke eenheid op twee plaatsen behalve %2, dat in elke eenheid van dat vakje op drie kan; bevat het geen %2, dan liet het rooster twee oplossingen toe, dus het bevat %2.</translation>
     </message>
+    <message>
+        <source>%1 in the almost locked set %2 (%3)</source>
+        <translation>%1 in de bijna vergrendelde verzameling %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ: the squares %1 and %2 each hold one digit more than they have squares; they cannot both hold %3, as its places in one see those in the other, so one of them is left with its other digits locked and holds %4: no square that sees every %4 of both can (%5).</source>
+        <translation>ALS-XZ: de vakjes %1 en %2 bevatten elk één cijfer meer dan ze vakjes hebben; ze kunnen niet allebei %3 bevatten, want zijn plaatsen in de ene zien die in de andere, dus een ervan houdt zijn andere cijfers vergrendeld en bevat %4: geen vakje dat elke %4 van beide ziet kan dat (%5).</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>ALS chain</source>
+        <translation>ALS-keten</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing: the squares %1, %2 and %3 each hold one digit more than they have squares; the first and the last cannot both hold %4, nor the second and the last %5. If the first held no %6, it would hold %4, the last then %5, and the second %6: no square that sees every %6 of the first two can hold it (%7).</source>
+        <translation>ALS-XY-Wing: de vakjes %1, %2 en %3 bevatten elk één cijfer meer dan ze vakjes hebben; de eerste en de laatste kunnen niet allebei %4 bevatten, de tweede en de laatste niet allebei %5. Bevatte de eerste geen %6, dan bevatte ze %4, de laatste dan %5, en de tweede %6: geen vakje dat elke %6 van de eerste twee ziet kan het bevatten (%7).</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

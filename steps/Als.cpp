@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Almost locked sets: n squares of a unit that hold n + 1 digits between them. Should one of
+// those digits leave the set, the other n are locked in it. Two sets that cannot both hold a
+// digit X (every place of X in one sees every place of X in the other) hold their common digit
+// Z between them: ALS-XZ. Three, the middle one tied to each of the others so: ALS-XY-Wing.
+#include "Finders.h"
+#include "StepTools.h"
+
+#include <cstdint>
+
+namespace steps::find {
+
+using namespace tools;
+
+namespace {
+
+// A set of squares, bit C for square C.
+struct Cells {
+    std::uint64_t Lo = 0, Hi = 0;
+    void Add(int C) { (C < 64 ? Lo : Hi) |= std::uint64_t{1} << (C % 64); }
+    bool Empty() const { return Lo == 0 && Hi == 0; }
+    Cells operator&(const Cells& O) const { return {Lo & O.Lo, Hi & O.Hi}; }
+    Cells operator|(const Cells& O) const { return {Lo | O.Lo, Hi | O.Hi}; }
+    Cells Without(const Cells& O) const { return {Lo & ~O.Lo, Hi & ~O.Hi}; }
+    bool operator==(const Cells&) const = default;
+    std::vector<int> List() const {
+        std::vector<int> Out;
+        for (std::uint64_t B = Lo; B != 0; B &= B - 1)
+            Out.push_back(std::countr_zero(B));
+        for (std::uint64_t B = Hi; B != 0; B &= B - 1)
+            Out.push_back(64 + std::countr_zero(B));
+        return Out;
+    }
+};
+
+constexpr std::size_t LargestSet = 5; // squares of one almost locked set
+
+struct Set {
+    Cells Squares;
+    Mask Digits = 0;
+    std::array<Cells, 9> Of{}; // the set's places of each digit
+};
+
+struct Sets {
+    std::vector<Set> All;
+    std::array<Cells, 81> Peers{};
+    std::array<Cells, 9> Places{}; // every open place of each digit
+};
+
+// The squares that see every one of Some.
+Cells SeeingAll(const Sets& S, const Cells& Some) {
+    Cells Out{~std::uint64_t{0}, (std::uint64_t{1} << 17) - 1};
+    for (const int C : Some.List())
+        Out = Out & S.Peers[static_cast<std::size_t>(C)];
+    return Out;
+}
+
+Sets Find(const Grid& G) {
+    Sets S;
+    for (int C = 0; C < 81; ++C) {
+        for (const int P : T().Peers[static_cast<std::size_t>(C)])
+            S.Peers[static_cast<std::size_t>(C)].Add(P);
+        for (const int D : Digits(CandOf(G, C)))
+            S.Places[static_cast<std::size_t>(D - 1)].Add(C);
+    }
+    for (const auto& [Squares, Held] : AlmostLockedSets(G, LargestSet)) {
+        Set One;
+        One.Digits = Held;
+        for (const int C : Squares)
+            One.Squares.Add(C);
+        for (const int D : Digits(Held))
+            One.Of[static_cast<std::size_t>(D - 1)] =
+                One.Squares & S.Places[static_cast<std::size_t>(D - 1)];
+        S.All.push_back(One);
+    }
+    return S;
+}
+
+// X cannot be in both sets: its places in one all see its places in the other.
+bool Restricted(const Sets& S, const Set& A, const Set& B, int X) {
+    const Cells& InA = A.Of[static_cast<std::size_t>(X - 1)];
+    const Cells& InB = B.Of[static_cast<std::size_t>(X - 1)];
+    return !InA.Empty() && !InB.Empty() && InA.Without(SeeingAll(S, InB)).Empty();
+}
+
+// Z struck where it sees every place of Z in the sets.
+std::vector<Candidate> StrikeZ(const Sets& S, const std::vector<const Set*>& Holders, int Z) {
+    Cells Where, Inside;
+    for (const Set* H : Holders) {
+        Where = Where | H->Of[static_cast<std::size_t>(Z - 1)];
+        Inside = Inside | H->Squares;
+    }
+    std::vector<Candidate> Out;
+    for (const int C :
+         (SeeingAll(S, Where) & S.Places[static_cast<std::size_t>(Z - 1)]).Without(Inside).List())
+        Out.push_back({C, Z});
+    return Out;
+}
+
+Message SetText(const Set& X) {
+    return Message(VINTREL_TEXT("steps", "%1 (%2)"), CellList(X.Squares.List()),
+                   DigitList(X.Digits));
+}
+
+} // namespace
+
+std::optional<Step> AlsXz(const Grid& G) {
+    const Sets S = Find(G);
+    for (std::size_t I = 0; I < S.All.size(); ++I)
+        for (std::size_t J = I + 1; J < S.All.size(); ++J) {
+            const Set &A = S.All[I], &B = S.All[J];
+            const Mask Common = A.Digits & B.Digits;
+            if (Count(Common) < 2 || !(A.Squares & B.Squares).Empty())
+                continue;
+            for (const int X : Digits(Common)) {
+                if (!Restricted(S, A, B, X))
+                    continue;
+                for (const int Z : Digits(Common & ~Bit(X))) {
+                    const std::vector<Candidate> Out = StrikeZ(S, {&A, &B}, Z);
+                    if (Out.empty())
+                        continue;
+                    const std::vector<int> Cells = (A.Squares | B.Squares).List();
+                    return Step{
+                        Technique::AlsXz,
+                        Cells,
+                        {},
+                        Out,
+                        Message(VINTREL_TEXT("steps", "ALS-XZ: the squares %1 and %2 each hold "
+                                                      "one digit more than they have squares; "
+                                                      "they cannot both hold %3, as its places in "
+                                                      "one see those in the other, so one of them "
+                                                      "is left with its other digits locked and "
+                                                      "holds %4: no square that sees every %4 of "
+                                                      "both can (%5)."),
+                                SetText(A), SetText(B), Num(X), Num(Z), CellList(CellsOf(Out)))};
+                }
+            }
+        }
+    return std::nullopt;
+}
+
+std::optional<Step> AlsXyWing(const Grid& G) {
+    const Sets S = Find(G);
+    // For each set, the sets it is tied to by a digit they cannot both hold.
+    struct Tie {
+        std::size_t Other;
+        int Digit;
+    };
+    std::vector<std::vector<Tie>> Ties(S.All.size());
+    for (std::size_t I = 0; I < S.All.size(); ++I)
+        for (std::size_t J = I + 1; J < S.All.size(); ++J) {
+            const Set &A = S.All[I], &B = S.All[J];
+            if (!(A.Squares & B.Squares).Empty())
+                continue;
+            for (const int X : Digits(A.Digits & B.Digits))
+                if (Restricted(S, A, B, X)) {
+                    Ties[I].push_back({J, X});
+                    Ties[J].push_back({I, X});
+                }
+        }
+    for (std::size_t Middle = 0; Middle < S.All.size(); ++Middle) {
+        const Set& C = S.All[Middle];
+        const auto& Around = Ties[Middle];
+        for (std::size_t I = 0; I < Around.size(); ++I)
+            for (std::size_t J = I + 1; J < Around.size(); ++J) {
+                const Tie &TA = Around[I], &TB = Around[J];
+                const Set &A = S.All[TA.Other], &B = S.All[TB.Other];
+                if (TA.Digit == TB.Digit || TA.Other == TB.Other ||
+                    !(A.Squares & B.Squares).Empty())
+                    continue;
+                const Mask Zs = A.Digits & B.Digits & ~Bit(TA.Digit) & ~Bit(TB.Digit) & All;
+                for (const int Z : Digits(Zs)) {
+                    const std::vector<Candidate> Out = StrikeZ(S, {&A, &B}, Z);
+                    if (Out.empty())
+                        continue;
+                    const std::vector<int> Cells = (A.Squares | B.Squares | C.Squares).List();
+                    return Step{
+                        Technique::AlsXyWing,
+                        Cells,
+                        {},
+                        Out,
+                        Message(VINTREL_TEXT("steps", "ALS-XY-Wing: the squares %1, %2 and %3 "
+                                                      "each hold one digit more than they have "
+                                                      "squares; the first and the last cannot "
+                                                      "both hold %4, nor the second and the last "
+                                                      "%5. If the first held no %6, it would hold "
+                                                      "%4, the last then %5, and the second %6: no "
+                                                      "square that sees every %6 of the first two "
+                                                      "can hold it (%7)."),
+                                SetText(A), SetText(B), SetText(C), Num(TA.Digit), Num(TB.Digit),
+                                Num(Z), CellList(CellsOf(Out)))};
+                }
+            }
+    }
+    return std::nullopt;
+}
+
+} // namespace steps::find
+
+namespace steps::tools {
+
+std::vector<std::pair<std::vector<int>, Mask>> AlmostLockedSets(const Grid& G, std::size_t Largest,
+                                                                std::size_t Most) {
+    std::vector<std::pair<std::vector<int>, Mask>> Out;
+    for (int U = 0; U < 27; ++U) {
+        std::vector<int> Open;
+        for (const int C : UnitCells(U))
+            if (CandOf(G, C) != 0)
+                Open.push_back(C);
+        for (std::size_t Size = 1; Size < Open.size() && Size <= Largest; ++Size)
+            Combinations(Open, static_cast<int>(Size), [&](const std::vector<int>& Pick) {
+                Mask Held = 0;
+                for (const int C : Pick)
+                    Held |= CandOf(G, C);
+                // A set within a block and a line is found in both: once is enough.
+                if (Count(Held) != static_cast<int>(Size) + 1 ||
+                    std::any_of(Out.begin(), Out.end(),
+                                [&](const auto& Seen) { return Seen.first == Pick; }))
+                    return false;
+                Out.emplace_back(Pick, Held);
+                return Out.size() > Most;
+            });
+    }
+    if (Out.size() > Most)
+        Out.clear();
+    return Out;
+}
+
+} // namespace steps::tools
