@@ -58,6 +58,8 @@ void Board::SetUp() {
     S.MainColour.fill(Colour::Black);
     S.Marked.fill(false);
     S.PlacedLast = -1;
+    S.Struck.fill(0);
+    S.StrikeHistory.clear();
 }
 
 bool Board::Enter(Square Where, int Digit) {
@@ -87,24 +89,78 @@ void Board::SetClick(int BlockCol, int BlockRow, int Cell, int Digit, int EntryI
 // A square is forced when it has one candidate left, or when it is the only place left for some
 // digit in one of its units. Marks are never taken away here: only Undo and the set-up clear them.
 void Board::MarkForcedSquares() {
+    std::array<Candidates, SquareCount> Left;
+    for (std::size_t I = 0; I < Left.size(); ++I)
+        Left[I] = static_cast<Candidates>(S.Possible[I] & ~S.Struck[I]);
     for (const Unit& U : Units) {
         Candidates Once = 0;
         Candidates Twice = 0;
         for (const std::uint8_t I : U) {
-            Twice |= Once & S.Possible[I];
-            Once |= S.Possible[I];
+            Twice |= Once & Left[I];
+            Once |= Left[I];
         }
         if (const auto OnlyOnce = static_cast<Candidates>(Once & ~Twice); OnlyOnce != 0)
             for (const std::uint8_t I : U)
-                if ((S.Possible[I] & OnlyOnce) != 0)
+                if ((Left[I] & OnlyOnce) != 0)
                     S.Marked[I] = true;
     }
-    for (int I = 0; I < SquareCount; ++I)
-        if (Single(S.Possible[static_cast<std::size_t>(I)]))
-            S.Marked[static_cast<std::size_t>(I)] = true;
+    for (std::size_t I = 0; I < Left.size(); ++I)
+        if (Single(Left[I]))
+            S.Marked[I] = true;
+}
+
+void Board::Toggle(const Strike& One) {
+    const auto Bit = static_cast<Candidates>(1U << (One.Digit - 1));
+    Candidates& Struck = S.Struck[static_cast<std::size_t>(Index(One.Where))];
+    Struck = static_cast<Candidates>(One.Struck ? Struck | Bit : Struck & ~Bit);
+}
+
+bool Board::StrikeCandidate(Square Where, int Digit, bool Struck) {
+    return StrikeCandidates({{Where, Digit}}, Struck);
+}
+
+bool Board::StrikeWithPrevious(Square Where, int Digit, bool Struck) {
+    if (S.StrikeHistory.empty() || S.StrikeHistory.back().After != S.EntryCount ||
+        !StrikeCandidate(Where, Digit, Struck))
+        return false;
+    S.StrikeHistory.back().WithPrevious = true;
+    return true;
+}
+
+bool Board::StrikeCandidates(const std::vector<std::pair<Square, int>>& Which, bool Struck) {
+    std::array<Candidates, SquareCount> Wanted = S.Struck;
+    for (const auto& [Where, Digit] : Which) {
+        const auto Bit = static_cast<Candidates>(1U << (Digit - 1));
+        Candidates& Here = Wanted[static_cast<std::size_t>(Index(Where))];
+        if (Digit < 1 || Digit > 9 || !IsPossible(Where, Digit) || ((Here & Bit) != 0) == Struck)
+            return false;
+        Here = static_cast<Candidates>(Struck ? Here | Bit : Here & ~Bit);
+    }
+    if (Which.empty())
+        return false;
+    ForgetRedo();
+    for (std::size_t I = 0; I < Which.size(); ++I)
+        S.StrikeHistory.push_back({Which[I].first, Which[I].second, Struck, S.EntryCount, I > 0});
+    if (Struck) {
+        S.Struck = Wanted;
+        MarkForcedSquares();
+    } else {
+        Replay(); // a mark the strikes made goes with them
+    }
+    return true;
 }
 
 Board::UndoOutcome Board::Undo() {
+    // A strike made since the last entry goes first.
+    if (!S.StrikeHistory.empty() && S.StrikeHistory.back().After == S.EntryCount) {
+        for (bool More = true; More;) {
+            More = S.StrikeHistory.back().WithPrevious;
+            S.RedoStrikes.push_back(S.StrikeHistory.back());
+            S.StrikeHistory.pop_back();
+        }
+        Replay();
+        return UndoOutcome::TookBack;
+    }
     if (S.EntryCount == S.GridCount)
         return S.Set ? UndoOutcome::ReachedGrid : UndoOutcome::Nothing;
 
@@ -115,11 +171,17 @@ Board::UndoOutcome Board::Undo() {
         const auto Kept = S.RedoEntries;
         const int KeptCount = S.RedoCount;
         const bool WasSet = S.Set;
+        const std::vector<Strike> KeptStrikes = S.RedoStrikes, Before = S.StrikeHistory;
         SetUp();
         S.RedoEntries = Kept;
         S.RedoCount = KeptCount;
         S.RedoEntries[S.RedoCount++] = Last;
         S.RedoSetGrid = WasSet;
+        S.RedoStrikes = KeptStrikes;
+        S.StrikeHistory = Before; // strikes on the empty board, before the first entry
+        for (const Strike& One : S.StrikeHistory)
+            Toggle(One);
+        MarkForcedSquares();
         return UndoOutcome::Emptied;
     }
     S.RedoEntries[S.RedoCount++] = Last;
@@ -132,18 +194,40 @@ Board::UndoOutcome Board::Undo() {
 void Board::Replay() {
     S.Possible.fill(AllCandidates);
     S.Marked.fill(false);
+    S.Struck.fill(0);
+    std::size_t Next = 0;
+    const auto StrikesAfter = [&](int K) {
+        bool Any = false;
+        for (; Next < S.StrikeHistory.size() && S.StrikeHistory[Next].After == K; ++Next) {
+            Toggle(S.StrikeHistory[Next]);
+            Any = true;
+        }
+        if (Any)
+            MarkForcedSquares();
+    };
+    StrikesAfter(0);
     for (int K = 1; K <= S.EntryCount; ++K) {
         const Entry& E = S.Entries[K - 1];
         SetClick(E.Where.BlockCol, E.Where.BlockRow, E.Where.Cell, E.Digit, K);
+        StrikesAfter(K);
     }
 }
 
 void Board::ForgetRedo() {
     S.RedoCount = 0;
     S.RedoSetGrid = false;
+    S.RedoStrikes.clear();
 }
 
 bool Board::Redo() {
+    if (!S.RedoStrikes.empty() && S.RedoStrikes.back().After == S.EntryCount) {
+        do {
+            S.StrikeHistory.push_back(S.RedoStrikes.back());
+            S.RedoStrikes.pop_back();
+        } while (!S.RedoStrikes.empty() && S.RedoStrikes.back().WithPrevious);
+        Replay();
+        return true;
+    }
     if (S.RedoCount == 0)
         return false;
     if (S.EntryCount == 0 && S.RedoSetGrid)
@@ -175,6 +259,9 @@ Board::TakeBackOutcome Board::TakeBack(int K) {
     for (int J = K; J < S.EntryCount; ++J)
         S.Entries[J - 1] = S.Entries[J];
     --S.EntryCount;
+    for (Strike& One : S.StrikeHistory) // strikes made after the entry now follow the one before
+        if (One.After >= K)
+            --One.After;
     if (S.Set && K <= S.GridCount)
         --S.GridCount;
     Replay();
@@ -259,7 +346,7 @@ Message Board::Clash(Square Where, int Digit, int Except) const {
 std::vector<Message> Board::Why(Square Where) const {
     const auto I = static_cast<std::size_t>(Index(Where));
     const char Text = S.MainText[I];
-    const Candidates Here = S.Possible[I];
+    const auto Here = static_cast<Candidates>(S.Possible[I] & ~S.Struck[I]);
     if ((Text == '\0' || Text == ' ') && Here == 0)
         return {Message(
             VINTREL_TEXT("board", "No digit can go here: one of the entries so far is wrong."))};
@@ -273,7 +360,7 @@ std::vector<Message> Board::Why(Square Where) const {
         Candidates Others = 0;
         for (const std::uint8_t J : Units[Of[N]])
             if (J != I)
-                Others |= S.Possible[J];
+                Others |= S.Possible[J] & ~S.Struck[J];
         OnlyIn[2 - N] = static_cast<Candidates>(Here & ~Others);
     }
     const std::string Row = std::to_string(GridRow(Where));
@@ -320,7 +407,8 @@ PlanLook Board::Plan(Square Where) const {
     if (Single(P))
         return {std::string(1, static_cast<char>('1' + std::countr_zero(P))), FontColour,
                 S.Marked[I], true};
-    return {PlanCaption(P), FontColour, S.Marked[I], false};
+    return {PlanCaption(P), FontColour, S.Marked[I], false,
+            static_cast<Candidates>(S.Struck[I] & P)};
 }
 
 } // namespace board

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace board {
@@ -64,13 +65,23 @@ struct PlanLook {
     std::string Caption;
     Colour FontColour;
     bool Bold;
-    bool Large; // the single-candidate form: one digit, large, centred both ways
+    bool Large;            // the single-candidate form: one digit, large, centred both ways
+    Candidates Struck = 0; // digits of the caption struck by hand, drawn struck
     friend bool operator==(const PlanLook&, const PlanLook&) = default;
 };
 
 struct Entry {
     Square Where;
     int Digit;
+};
+
+// A candidate struck from the plan grid by hand (or by a step's eliminations), or restored.
+struct Strike {
+    Square Where;
+    int Digit;
+    bool Struck;               // false: restored
+    int After;                 // the number of entries made before it
+    bool WithPrevious = false; // one action with the strike before it
 };
 
 // The 18-character caption of a set of candidates.
@@ -104,7 +115,7 @@ public:
 
     // Enters again the entry Undo took back last, exactly as it was made; false when there is none.
     bool Redo();
-    bool CanRedo() const { return S.RedoCount > 0; }
+    bool CanRedo() const { return S.RedoCount > 0 || !S.RedoStrikes.empty(); }
     // What Redo would enter, the next first; and whether it sets the board before the first.
     std::vector<Entry> RedoList() const;
     bool RedoSetsGrid() const { return S.RedoSetGrid; }
@@ -132,6 +143,27 @@ public:
     // Marks the entries so far as the printed puzzle, once; a second call changes nothing.
     void SetGrid();
 
+    // Strikes Digit from an open square's plan (Struck), or restores it, as the person working
+    // the puzzle decides; the digit stays shown, struck. Struck digits count for the red marks
+    // as if they were gone. An action of its own for Undo and Redo; it forgets the Redo list.
+    // False, and nothing changes, for a filled square, a digit not possible there, or a digit
+    // already struck (restored).
+    bool StrikeCandidate(Square Where, int Digit, bool Struck);
+    // Several at once, one action: false, and nothing changes, unless every one can be.
+    bool StrikeCandidates(const std::vector<std::pair<Square, int>>& Which, bool Struck);
+    // Adds one to the strike made last, as part of its action (for a board read back).
+    bool StrikeWithPrevious(Square Where, int Digit, bool Struck);
+    // The digits struck by hand from a square's plan, of those still possible there.
+    Candidates StruckAt(Square Where) const {
+        return static_cast<Candidates>(S.Struck[Index(Where)] & S.Possible[Index(Where)]);
+    }
+    // The digits still possible in a square, without the struck ones.
+    Candidates Left(Square Where) const {
+        return static_cast<Candidates>(S.Possible[Index(Where)] & ~S.Struck[Index(Where)]);
+    }
+    // Every strike and restore in the order made.
+    const std::vector<Strike>& Strikes() const { return S.StrikeHistory; }
+
     MainLook Main(Square Where) const;
     PlanLook Plan(Square Where) const;
 
@@ -155,6 +187,7 @@ private:
     void MarkForcedSquares();
     void Replay();
     void ForgetRedo();
+    void Toggle(const Strike& One);
 
     struct State {
         std::array<Candidates, SquareCount> Possible;
@@ -169,6 +202,9 @@ private:
         std::array<Entry, SquareCount> RedoEntries; // what Undo took back, the latest last
         int RedoCount;
         bool RedoSetGrid; // Undo emptied a board set with no givens; Redo sets it again
+        std::array<Candidates, SquareCount> Struck; // by hand, in the plan grid
+        std::vector<Strike> StrikeHistory;
+        std::vector<Strike> RedoStrikes; // what Undo took back, the latest last
     } S;
 };
 

@@ -64,12 +64,25 @@ std::string WriteBoard(const Board& B) {
             "made,\n# as row, column and digit; \"set\" stands where Set Sudoku was pressed.\n";
     Text += WritePuzzle(PrintedPuzzle(B));
     Text += '\n';
+    // Digits struck from the plan grid by hand, and restored, where they were.
+    std::size_t Next = 0;
+    const auto StrikesAfter = [&](int K) {
+        for (; Next < B.Strikes().size() && B.Strikes()[Next].After == K; ++Next) {
+            const Strike& One = B.Strikes()[Next];
+            WriteEntry(Text,
+                       One.WithPrevious ? (One.Struck ? "# and strike" : "# and restore")
+                                        : (One.Struck ? "# strike" : "# restore"),
+                       {One.Where, One.Digit});
+        }
+    };
     if (B.IsSet() && B.GridCount() == 0)
         Text += "# set\n";
+    StrikesAfter(0);
     for (int K = 1; K <= B.EntryCount(); ++K) {
         WriteEntry(Text, "# entry", B.EntryAt(K));
         if (B.IsSet() && K == B.GridCount())
             Text += "# set\n";
+        StrikesAfter(K);
     }
     if (B.RedoSetsGrid())
         Text += "# redo set\n";
@@ -162,6 +175,25 @@ Walked Walk(std::string_view Text) {
         }
         if (Line == "# redo set") {
             W.RedoSets = true;
+            continue;
+        }
+        const bool Joined = Line.substr(0, 6) == "# and ";
+        const std::string_view Kind =
+            Joined ? Line.substr(6) : Line.substr(std::min<std::size_t>(2, Line.size()));
+        const bool IsStrike = Kind.substr(0, 7) == "strike ";
+        if (IsStrike || Kind.substr(0, 8) == "restore ") {
+            const std::optional<std::array<int, 3>> E =
+                EntryLine(Kind, IsStrike ? "strike r" : "restore r");
+            const auto Strike = [&](Square Where, int Digit) {
+                return Joined ? W.B.StrikeWithPrevious(Where, Digit, IsStrike)
+                              : W.B.StrikeCandidate(Where, Digit, IsStrike);
+            };
+            if (!E || !Strike(SquareAt((*E)[0], (*E)[1]), (*E)[2])) {
+                W.Error = Message(VINTREL_TEXT("board", "Line %1: '%2' cannot be struck or "
+                                                        "restored on the board as it stands."),
+                                  At, std::string(Line.substr(2)));
+                return W;
+            }
             continue;
         }
         const bool IsRedo = Line.substr(0, 7) == "# redo " || Line == "# redo";

@@ -5,8 +5,11 @@
 // first line that is not a comment, so other Sudoku programs open the file as that puzzle), then
 // every entry in the order it was made as a comment line "# entry r4c7 3" (row, column, digit),
 // with a line "# set" where Set Sudoku was pressed, then what Redo would enter, the next first, as
-// "# redo r4c7 3" lines (after "# redo set" when Redo would set the empty board first). Any other
-// comment line is ignored.
+// "# redo r4c7 3" lines (after "# redo set" when Redo would set the empty board first). A digit
+// struck from the plan grid by hand is a line "# strike r4c7 3" where it was struck among the
+// entries, "# restore r4c7 3" where it was restored, "# and strike ..." (or restore) for one
+// struck in the same action as the line before (older readers skip them all). Any other comment
+// line is ignored.
 #pragma once
 
 #include "Board.h"

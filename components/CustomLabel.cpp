@@ -39,6 +39,51 @@ void TCustomLabel::Click() {
         OnClick(this);
 }
 
+int TCustomLabel::LineHeight(int Lines) const {
+    // A face taller than the one the squares were made for still keeps every line inside.
+    return std::min(fontMetrics().height(), height() / std::max(Lines, 1));
+}
+
+int TCustomLabel::FirstLineY(int Lines) const {
+    const int Height = LineHeight(Lines) * Lines;
+    const Qt::Alignment Align = alignment();
+    return Align & Qt::AlignTop      ? 0
+           : Align & Qt::AlignBottom ? height() - Height
+                                     : (height() - Height) / 2;
+}
+
+int TCustomLabel::LineX(const QString& Line) const {
+    const int Width = qRound(LaidOut(Line, font(), font().key()).size().width());
+    const Qt::Alignment Align = alignment();
+    return Align & Qt::AlignLeft    ? 0
+           : Align & Qt::AlignRight ? width() - Width
+                                    : (width() - Width) / 2;
+}
+
+void TCustomLabel::SetStruck(std::vector<Place> Struck) {
+    if (Struck == StruckPlaces)
+        return;
+    StruckPlaces = std::move(Struck);
+    update();
+}
+
+std::optional<TCustomLabel::Place> TCustomLabel::CharacterAt(QPoint Point) const {
+    const QStringList Lines = text().split(QLatin1Char('\n'));
+    const int N = int(Lines.size());
+    const int Line = (Point.y() - FirstLineY(N)) / std::max(LineHeight(N), 1);
+    if (text().isEmpty() || Point.y() < FirstLineY(N) || Line >= N)
+        return std::nullopt;
+    const QString& Text = Lines[Line];
+    const QFontMetrics Metrics = fontMetrics();
+    const int X = Point.x() - LineX(Text);
+    for (int I = 0; I < Text.size(); ++I) {
+        const int Left = Metrics.horizontalAdvance(Text.left(I));
+        if (X >= Left && X < Left + Metrics.horizontalAdvance(Text.at(I)))
+            return Text.at(I).isSpace() ? std::nullopt : std::optional(Place{Line, I});
+    }
+    return std::nullopt;
+}
+
 void TCustomLabel::paintEvent(QPaintEvent* Event) {
     Q_UNUSED(Event);
     const QString Text = text();
@@ -48,24 +93,24 @@ void TCustomLabel::paintEvent(QPaintEvent* Event) {
     Painter.setFont(font());
     Painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    const QFontMetrics Metrics = fontMetrics();
     const QStringList Lines = Text.split(QLatin1Char('\n'));
-    // A face taller than the one the squares were made for still keeps every line inside.
-    const int LineHeight = std::min(Metrics.height(), height() / int(Lines.size()));
-    const int Height = LineHeight * int(Lines.size());
-    const Qt::Alignment Align = alignment();
-    int Y = Align & Qt::AlignTop      ? 0
-            : Align & Qt::AlignBottom ? height() - Height
-                                      : (height() - Height) / 2;
+    const int N = int(Lines.size());
+    const int Height = LineHeight(N);
+    int Y = FirstLineY(N);
     const QString FontKey = font().key();
     for (const QString& Line : Lines) {
-        const QStaticText Laid = LaidOut(Line, font(), FontKey);
-        const int Width = qRound(Laid.size().width());
-        const int X = Align & Qt::AlignLeft    ? 0
-                      : Align & Qt::AlignRight ? width() - Width
-                                               : (width() - Width) / 2;
-        Painter.drawStaticText(X, Y, Laid);
-        Y += LineHeight;
+        Painter.drawStaticText(LineX(Line), Y, LaidOut(Line, font(), FontKey));
+        Y += Height;
+    }
+    // A struck character keeps its place, a line through it.
+    const QFontMetrics Metrics = fontMetrics();
+    for (const auto& [Line, At] : StruckPlaces) {
+        if (Line < 0 || Line >= N || At < 0 || At >= Lines[Line].size())
+            continue;
+        const QString& Of = Lines[Line];
+        const int Left = LineX(Of) + Metrics.horizontalAdvance(Of.left(At));
+        const int Middle = FirstLineY(N) + Line * Height + Metrics.ascent() - Metrics.xHeight() / 2;
+        Painter.drawLine(Left - 1, Middle, Left + Metrics.horizontalAdvance(Of.at(At)), Middle);
     }
 }
 

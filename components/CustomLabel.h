@@ -7,6 +7,9 @@
 
 #include <QLabel>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class TCustomLabel : public QLabel {
     Q_OBJECT
@@ -18,6 +21,14 @@ public:
     // application's error handler.
     std::function<void(TCustomLabel* Sender)> OnClick;
 
+    // A place in the text: its line (from 0) and the character in that line (from 0).
+    using Place = std::pair<int, int>;
+    // Characters drawn with a line through them; none by default.
+    void SetStruck(std::vector<Place> Struck);
+    const std::vector<Place>& Struck() const { return StruckPlaces; }
+    // The character drawn at Point, if any.
+    std::optional<Place> CharacterAt(QPoint Point) const;
+
 protected:
     virtual void Click();
 
@@ -26,5 +37,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
 
 private:
+    // Where each line starts and how tall it is, as paintEvent draws them.
+    int LineHeight(int Lines) const;
+    int FirstLineY(int Lines) const;
+    int LineX(const QString& Line) const;
+
     bool Pressed = false;
+    std::vector<Place> StruckPlaces;
 };

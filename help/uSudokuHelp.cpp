@@ -92,6 +92,9 @@ QString TfDlgHelp::Text() {
                               "own place, so a given stays a given")) +
            Row(tr("Menu"), tr("Bring Back Cleared Board: the board Clear Sudoku cleared, with "
                               "its history, until the next entry, paste or open")) +
+           Row(tr("Menu"), tr("Strike 5 Here, on the plan grid over a digit: strikes it from the "
+                              "square by hand, drawn struck; the red squares count it gone; "
+                              "Restore 5 Here brings it back")) +
            QStringLiteral("</table>") +
            tr("<p>When the printed puzzle has no solution or more than one and changing one "
               "given would mend it, Check says which, and <b>Change It</b> mends it. For an "

@@ -149,6 +149,8 @@ private:
     void CreateControls();
     void CreateCommands();
     void ShowGridMenu(QWidget* Panel, const QPoint& Position);
+    // Strikes candidates from the plan grid as one action (Struck), or restores one.
+    void StrikeCandidates(const std::vector<std::pair<board::Square, int>>& Which, bool Struck);
     bool GridKey(QKeyEvent* Event);
     void MoveFrame(int Row, int Column);
     bool EnterAt(board::Square Where);
@@ -211,7 +213,11 @@ private:
     void UndoTo(int Entry);
     QMenu* Menu = nullptr;
     std::optional<board::Square> MenuSquare; // the square right-clicked while the menu is open
-    int FramedIndex = 0;                     // table order
+    // Strikes the plan digit right-clicked, or restores it: shown only over a plan digit.
+    QAction* StrikeAction = nullptr;
+    QAction* StrikeSeparator = nullptr;
+    int MenuDigit = 0;
+    int FramedIndex = 0; // table order
     TFocusFrame* Frame = nullptr;
     // What the accessible names were last made from, so a drawing remakes only what changed.
     std::array<QString, board::SquareCount> Places; // "Row 3, column 5: "

@@ -55,6 +55,19 @@ TfSudoku::CheckResult TfSudoku::Check() const {
                         .arg(E.Digit),
                     K};
     }
+    // A digit struck from the plan grid that the solution needs there: the steps would go wrong.
+    for (int I = 0; I < board::SquareCount; ++I) {
+        const board::Square Where = board::SquareOf(I);
+        const int Row = board::GridRow(Where);
+        const int Column = board::GridColumn(Where);
+        const int Needed =
+            Solved.Solved[static_cast<std::size_t>(board::ReadingIndex(Row, Column))];
+        if ((Engine.StruckAt(Where) >> (Needed - 1) & 1U) != 0)
+            return {tr("Row %1, column %2: a digit struck from the plan grid there is needed; "
+                       "restore the digits struck there (right-click the plan square).")
+                        .arg(Row)
+                        .arg(Column)};
+    }
     if (Engine.EntryCount() == board::SquareCount)
         return {tr("Solved: every square fits."), 0, 0, 0, true};
     const int Later = Engine.EntryCount() - Givens;
@@ -99,11 +112,16 @@ void TfSudoku::CheckClick() {
         UndoTo(Result.Wrong);
 }
 
-// As many presses of Undo as there are entries from Entry on.
+// As many presses of Undo as take back the entries from Entry on.
 void TfSudoku::UndoTo(int Entry) {
-    for (int Presses = Engine.EntryCount() - Entry + 1; Presses > 0; --Presses)
-        if (Engine.Undo() == board::Board::UndoOutcome::Emptied)
+    // Strikes made on the way are taken back as they come.
+    while (Engine.EntryCount() >= Entry) {
+        const board::Board::UndoOutcome Outcome = Engine.Undo();
+        if (Outcome == board::Board::UndoOutcome::Emptied)
             SetUpScreenWith(board::Board(Engine));
+        else if (Outcome != board::Board::UndoOutcome::TookBack)
+            break;
+    }
     DrawBoard();
     Changed();
     NumberBoxReady();
@@ -117,6 +135,10 @@ void TfSudoku::NextStepClick() {
             SpinEdit1->SetText(QString::number(Digit));
             lMainClick(MainLabels[static_cast<std::size_t>(board::Index(Where))]);
         });
+        connect(NextStep, &TfNextStep::StrikeThem, this,
+                [this](const std::vector<std::pair<board::Square, int>>& Which) {
+                    StrikeCandidates(Which, true);
+                });
         connect(NextStep, &TfNextStep::UndoToIt, this, &TfSudoku::UndoTo);
         connect(NextStep, &TfNextStep::ChangeIt, this,
                 [this](int Entry, int Digit) { ChangeEntry(Engine.EntryAt(Entry).Where, Digit); });

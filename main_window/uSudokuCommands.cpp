@@ -116,6 +116,17 @@ void TfSudoku::CreateCommands() {
 
     Menu = new QMenu(this);
     Menu->setObjectName(QStringLiteral("GridMenu"));
+    StrikeAction = new QAction(tr("&Strike %1 Here").arg(1), this);
+    StrikeAction->setObjectName(QStringLiteral("actionStrike"));
+    StrikeAction->setVisible(false);
+    connect(StrikeAction, &QAction::triggered, this, [this] {
+        if (MenuSquare && MenuDigit != 0)
+            StrikeCandidates({{*MenuSquare, MenuDigit}},
+                             (Engine.StruckAt(*MenuSquare) >> (MenuDigit - 1) & 1U) == 0);
+    });
+    Menu->addAction(StrikeAction);
+    StrikeSeparator = Menu->addSeparator();
+    StrikeSeparator->setVisible(false);
     for (const Command C : {Command::Undo, Command::Redo, Command::BringBack})
         Menu->addAction(Action(C));
     Menu->addSeparator();
@@ -209,6 +220,21 @@ void TfSudoku::ShowGridMenu(QWidget* Panel, const QPoint& Position) {
     MenuSquare = Found == Labels.cend()
                      ? std::nullopt
                      : std::optional(board::SquareOf(static_cast<int>(Found - Labels.cbegin())));
+    // Over a digit of the plan grid: strike it, or restore it.
+    MenuDigit = 0;
+    if (Panel == Panel2 && MenuSquare)
+        if (const auto Place =
+                PlanLabels[static_cast<std::size_t>(board::Index(*MenuSquare))]->CharacterAt(
+                    Under->mapFrom(Panel, Position)))
+            if (const int D = looks::PlanDigitAt(*Place);
+                D != 0 && Engine.IsPossible(*MenuSquare, D))
+                MenuDigit = D;
+    const bool StruckHere =
+        MenuDigit != 0 && (Engine.StruckAt(*MenuSquare) >> (MenuDigit - 1) & 1U) != 0;
+    StrikeAction->setText(StruckHere ? tr("Re&store %1 Here").arg(MenuDigit)
+                                     : tr("&Strike %1 Here").arg(MenuDigit));
+    StrikeAction->setVisible(MenuDigit != 0);
+    StrikeSeparator->setVisible(MenuDigit != 0);
     Action(Command::TakeBack)->setEnabled(MenuSquare && Engine.EntryOf(*MenuSquare) != 0);
     Action(Command::ChangeEntry)->setEnabled(Action(Command::TakeBack)->isEnabled());
     // The entry names the digit it will put in, when the number box holds one.
@@ -220,6 +246,16 @@ void TfSudoku::ShowGridMenu(QWidget* Panel, const QPoint& Position) {
     Menu->exec(Panel->mapToGlobal(Position));
     MenuSquare.reset();
     DrawActions();
+}
+
+void TfSudoku::StrikeCandidates(const std::vector<std::pair<board::Square, int>>& Which,
+                                bool Struck) {
+    if (!Engine.StrikeCandidates(Which, Struck)) {
+        QApplication::beep();
+        return;
+    }
+    DrawBoard();
+    Changed();
 }
 
 void TfSudoku::DrawActions() {

@@ -54,6 +54,11 @@ void TfSudoku::DrawBoard() {
         SetAlignment(PlanLabel, Plan.Large ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
         SetColour(PlanLabel, QPalette::WindowText, ColourOf(Plan.FontColour));
         SetText(PlanLabel, PlanText(Plan));
+        std::vector<TCustomLabel::Place> Struck;
+        for (int D = 1; D <= 9; ++D)
+            if ((Plan.Struck >> (D - 1) & 1U) != 0)
+                Struck.push_back(PlanPlace(D));
+        PlanLabel->SetStruck(std::move(Struck));
 
         // What a screen reader says, and the why of a red square, redone only where they change.
         const char Shown = Main.Caption.empty() ? ' ' : Main.Caption[0];
@@ -63,7 +68,8 @@ void TfSudoku::DrawBoard() {
                 Places[I] + (Shown == ' ' ? tr("empty") : QString(QLatin1Char(Shown))));
             TellCellChanged(Panel1, ReadingIndex);
         }
-        const board::Candidates Possible = Engine.Possible(Where);
+        // Digits struck by hand are gone for a screen reader as for the red marks.
+        const board::Candidates Possible = Engine.Left(Where);
         if (NamedPlan[I] != Possible) {
             NamedPlan[I] = Possible;
             QStringList Digits;

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 namespace looks {
 
@@ -60,6 +61,16 @@ inline QString PlanText(const board::PlanLook& Look) {
         return Caption;
     return Caption.mid(0, 5) + QLatin1Char('\n') + Caption.mid(6, 5) + QLatin1Char('\n') +
            Caption.mid(12, 5);
+}
+
+// Where a digit stands in those three lines: its line and its character.
+inline std::pair<int, int> PlanPlace(int Digit) {
+    return {(Digit - 1) / 3, 2 * ((Digit - 1) % 3)};
+}
+// The digit standing at a place of the three lines, if one does.
+inline int PlanDigitAt(std::pair<int, int> Place) {
+    const auto [Line, At] = Place;
+    return Line >= 0 && Line < 3 && At >= 0 && At <= 4 && At % 2 == 0 ? Line * 3 + At / 2 + 1 : 0;
 }
 
 } // namespace looks

@@ -14,6 +14,21 @@
 
 namespace {
 
+// A digit struck from the plan grid by hand that the solution needs: the steps would go wrong.
+QString StruckButNeeded(const board::Board& Board, const board::Solution& Solved) {
+    for (int Row = 1; Row <= 9; ++Row)
+        for (int Column = 1; Column <= 9; ++Column) {
+            const int Needed =
+                Solved.Solved[static_cast<std::size_t>(board::ReadingIndex(Row, Column))];
+            if ((Board.StruckAt(board::SquareAt(Row, Column)) >> (Needed - 1) & 1U) != 0)
+                return QStringLiteral("row %1, column %2: a digit struck from the plan grid "
+                                      "there is needed")
+                    .arg(Row)
+                    .arg(Column);
+        }
+    return {};
+}
+
 // The rating of one board; the path's status as PrintSteps returns it.
 int PrintRating(const board::Board& Board, const std::function<void(const QString&)>& Refuse) {
     const board::Solution Solved = board::Solve(board::Shown(Board));
@@ -21,6 +36,11 @@ int PrintRating(const board::Board& Board, const std::function<void(const QStrin
         std::puts("-");
         Refuse(Solved.Count == 0 ? QStringLiteral("the board has no solution")
                                  : QStringLiteral("the board has more than one solution"));
+        return 3;
+    }
+    if (const QString Needed = StruckButNeeded(Board, Solved); !Needed.isEmpty()) {
+        std::puts("-");
+        Refuse(Needed);
         return 3;
     }
     const steps::Path Path = steps::Solve(steps::Grid::From(Board), true);
@@ -112,6 +132,8 @@ int PrintSteps(const QString& File, bool Rate) {
         return Refuse(3, QStringLiteral("the board has no solution"));
     if (Solved.Count > 1)
         return Refuse(3, QStringLiteral("the board has more than one solution"));
+    if (const QString Needed = StruckButNeeded(*Board.Read, Solved); !Needed.isEmpty())
+        return Refuse(3, Needed);
     const steps::Path Path = steps::Solve(steps::Grid::From(*Board.Read), true);
     for (const steps::Step& S : Path.Steps)
         std::printf("%s\t%s\t%s\n", std::string(steps::Name(S.Kind)).c_str(),

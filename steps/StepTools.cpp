@@ -168,7 +168,11 @@ Grid Grid::From(const board::Grid& Shown) {
 }
 
 Grid Grid::From(const board::Board& B) {
-    return From(board::Shown(B));
+    Grid G = From(board::Shown(B));
+    for (int C = 0; C < 81; ++C)
+        G.Cand[static_cast<std::size_t>(C)] &=
+            static_cast<Mask>(~B.StruckAt(board::SquareAt(C / 9 + 1, C % 9 + 1)));
+    return G;
 }
 
 void Grid::Place(int Cell, int Digit) {

@@ -94,7 +94,8 @@ struct Grid {
     std::array<std::uint16_t, 81> Cand{};
     std::array<std::uint8_t, 81> Value{};
 
-    // The digits the board shows, each striking its digit from its block, column and row.
+    // The digits the board shows, each striking its digit from its block, column and row; from
+    // a board, the digits struck from its plan grid by hand are struck too.
     static Grid From(const board::Grid& Shown);
     static Grid From(const board::Board& B);
     void Place(int Cell, int Digit);

@@ -59,9 +59,22 @@ TfNextStep::TfNextStep(QWidget* Parent)
     connect(List, &QListWidget::itemEntered, this,
             [this](QListWidgetItem* Item) { Point(List->row(Item)); });
     connect(Enter, &QPushButton::clicked, this, [this] {
-        if (!Steps.empty() && !Steps.back().Placements.empty()) {
-            const steps::Candidate P = Steps.back().Placements.front();
+        // The step chosen in the list, the placement at its end unless another is.
+        const int Row = List->currentRow();
+        const steps::Step* Chosen = Row >= 0 && Row < static_cast<int>(Steps.size())
+                                        ? &Steps[static_cast<std::size_t>(Row)]
+                                    : Steps.empty() ? nullptr
+                                                    : &Steps.back();
+        if (Chosen == nullptr)
+            return;
+        if (!Chosen->Placements.empty()) {
+            const steps::Candidate P = Chosen->Placements.front();
             emit EnterIt(board::SquareAt(P.Cell / 9 + 1, P.Cell % 9 + 1), P.Digit);
+        } else if (!Chosen->Eliminations.empty()) {
+            std::vector<std::pair<board::Square, int>> Struck;
+            for (const steps::Candidate& E : Chosen->Eliminations)
+                Struck.emplace_back(board::SquareAt(E.Cell / 9 + 1, E.Cell % 9 + 1), E.Digit);
+            emit StrikeThem(Struck);
         }
     });
     connect(Undo, &QPushButton::clicked, this, [this] {

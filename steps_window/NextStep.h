@@ -34,6 +34,8 @@ public:
 signals:
     // Enter It: the placement, for the main window to enter as a click would.
     void EnterIt(board::Square Where, int Digit);
+    // Enter It on a step that strikes candidates: those, to strike from the plan grid.
+    void StrikeThem(const std::vector<std::pair<board::Square, int>>& Which);
     // Undo to It: the entry that does not fit.
     void UndoToIt(int Entry);
     // Change It: the given copied wrong, and the digit that mends it.

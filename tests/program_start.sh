@@ -60,6 +60,16 @@ lines=$(printf '%s\n' "$out" | awk -F'\t' '$1 == "-" || ($1 ~ /^[0-9]+\.[0-9]$/ 
 [[ $status -eq 3 && $lines -eq 4 && $(printf '%s\n' "$out" | sed -n 3p) == "-" && $(printf '%s\n' "$out" | sed -n 4p) == *forcing-chain* &&
    $err == *"line 4: the board has more than one solution"* ]] ||
   fail "--steps --rate on a set: $status, $lines lines, $out, $err"
+# A board whose plan has a digit struck by hand that the solution needs: said, not stepped wrong.
+struck=$(mktemp)
+puzzle=.9.....1...8..5..9....3.7.691......36.4....85......4..5....83.7.......4..3..7....
+{ echo "# Vintrel board 1"; echo "$puzzle"
+  for i in $(seq 0 80); do d=${puzzle:i:1}; [[ $d == . ]] || echo "# entry r$((i / 9 + 1))c$((i % 9 + 1)) $d"; done
+  echo "# set"; echo "# strike r1c1 3"; } >"$struck"
+run -- --steps "$struck"
+rm -f "$struck"
+[[ $status -eq 3 && $err == *"row 1, column 1: a digit struck from the plan grid there is needed" ]] ||
+  fail "--steps with a needed digit struck: $status $err"
 run -- --rate "$puzzles/qqwing-simple.txt"
 [[ $status -eq 2 && $err == *"--rate goes with --steps"* ]] || fail "--rate alone: $status $err"
 

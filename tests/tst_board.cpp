@@ -118,6 +118,8 @@ private slots:
     void changeEntryEqualsReplayWithIt();
     void clash_data();
     void clash();
+    void strikesByHand();
+    void strikesInTheHistory();
 };
 
 void TestBoard::setUpState() {
@@ -775,6 +777,83 @@ void TestBoard::clash() {
     Board B;
     QCOMPARE(boardtext::EnterPuzzle(B, Puzzle), 0);
     QCOMPARE(QString::fromStdString(B.Clash(SquareAt(Row, Col), Digit, Except).Text()), Said);
+}
+
+// A digit struck by hand stays in the caption, drawn struck; it counts for the red marks as if it
+// were gone (one digit left, one place left), and restoring it takes the mark it made away.
+void TestBoard::strikesByHand() {
+    Board B;
+    B.Enter(SquareAt(1, 1), 5);
+    const Square Here = SquareAt(2, 2);
+    const std::string Caption = B.Plan(Here).Caption;
+    std::vector<std::pair<Square, int>> AllBut7;
+    for (const int D : {1, 2, 3, 4, 6, 8, 9})
+        AllBut7.emplace_back(Here, D);
+    QVERIFY(B.StrikeCandidates(AllBut7, true));
+    QCOMPARE(B.Plan(Here).Caption, Caption);
+    QCOMPARE(B.Plan(Here).Struck, board::Candidates(0x1FF & ~(1U << 6) & ~(1U << 4)));
+    QCOMPARE(B.Left(Here), board::Candidates(1U << 6));
+    QCOMPARE(B.Possible(Here), board::Candidates(0x1FF & ~(1U << 4)));
+    QCOMPARE(B.Plan(Here).FontColour, Colour::Red);
+    QCOMPARE(QString::fromStdString(B.Why(Here).at(0).Text()), "Only 7 can go here.");
+    // Refused, changing nothing: a filled square, a digit not possible, one struck already, or
+    // one of several that cannot be.
+    const Board Before = B;
+    QVERIFY(!B.StrikeCandidate(SquareAt(1, 1), 5, true));
+    QVERIFY(!B.StrikeCandidate(SquareAt(1, 2), 5, true));
+    QVERIFY(!B.StrikeCandidate(Here, 5, true));
+    QVERIFY(!B.StrikeCandidate(Here, 1, true));
+    QVERIFY(!B.StrikeCandidate(Here, 7, false));
+    QVERIFY(!B.StrikeCandidates({{SquareAt(9, 9), 1}, {Here, 1}}, true));
+    QVERIFY(SameBoard(B, Before));
+    QCOMPARE(B.Strikes().size(), std::size_t{7});
+    // The only place left for 3 in row 2, once struck from the others.
+    std::vector<std::pair<Square, int>> Row;
+    for (int Column = 1; Column <= 9; ++Column)
+        if (Column != 2 && Column != 8)
+            Row.emplace_back(SquareAt(2, Column), 3);
+    QVERIFY(B.StrikeCandidates(Row, true));
+    QCOMPARE(B.Plan(SquareAt(2, 8)).FontColour, Colour::Red);
+    QVERIFY(B.StrikeCandidate(Here, 3, false));
+    QVERIFY(B.StrikeCandidate(SquareAt(2, 1), 3, false));
+    QCOMPARE(B.Plan(SquareAt(2, 8)).FontColour, Colour::Black);
+    QVERIFY(B.Why(SquareAt(2, 8)).empty());
+}
+
+// Strikes are actions in the history: Undo takes back the latest action, a whole Enter It's
+// strikes at once, Redo brings them back in order; taking back an earlier entry keeps them; a
+// new strike forgets Redo.
+void TestBoard::strikesInTheHistory() {
+    Board B;
+    B.Enter(SquareAt(1, 1), 5);
+    const Board One = B;
+    QVERIFY(B.StrikeCandidates({{SquareAt(5, 5), 1}, {SquareAt(5, 6), 1}}, true));
+    const Board Struck = B;
+    B.Enter(SquareAt(9, 9), 9);
+    const Board Two = B;
+    QCOMPARE(B.Undo(), Board::UndoOutcome::TookBack);
+    QVERIFY(SameBoard(B, Struck));
+    QCOMPARE(B.Undo(), Board::UndoOutcome::TookBack);
+    QVERIFY(SameBoard(B, One));
+    QCOMPARE(B.StruckAt(SquareAt(5, 6)), board::Candidates(0));
+    QVERIFY(B.Redo());
+    QVERIFY(SameBoard(B, Struck));
+    QVERIFY(B.Redo());
+    QVERIFY(SameBoard(B, Two));
+    QVERIFY(!B.Redo());
+    // Taking back the first entry keeps the strikes that came after it.
+    QCOMPARE(B.TakeBack(1), Board::TakeBackOutcome::TookBack);
+    QCOMPARE(B.StruckAt(SquareAt(5, 5)), board::Candidates(1));
+    QCOMPARE(B.Strikes().front().After, 0);
+    QCOMPARE(B.Undo(), Board::UndoOutcome::Emptied);
+    QCOMPARE(B.StruckAt(SquareAt(5, 5)), board::Candidates(1)); // struck before any entry
+    QCOMPARE(B.Undo(), Board::UndoOutcome::TookBack);
+    QCOMPARE(B.StruckAt(SquareAt(5, 5)), board::Candidates(0));
+    QVERIFY(B.CanRedo());
+    QVERIFY(B.StrikeCandidate(SquareAt(3, 3), 4, true));
+    QVERIFY(!B.CanRedo());
+    B.SetUp();
+    QVERIFY(B.Strikes().empty() && B.StruckAt(SquareAt(3, 3)) == 0);
 }
 
 QTEST_APPLESS_MAIN(TestBoard)

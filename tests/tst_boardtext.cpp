@@ -56,6 +56,7 @@ private slots:
     void readBoard_data();
     void readBoard();
     void salvageEveryCut();
+    void strikesRoundTrip();
     void randomTextsNeverBreakARule();
 };
 
@@ -196,6 +197,16 @@ void TestBoardText::readBoard_data() {
         << "";
     QTest::newRow("set before any entry") << Head + QString(".").repeated(81) + "\n# set\n"
                                           << "";
+    QTest::newRow("strikes among the entries")
+        << Head + "5" + QString(".").repeated(80) +
+               "\n# entry r1c1 5\n# strike r2c2 1\n# and strike r2c3 1\n# restore r2c2 1\n"
+        << "";
+    QTest::newRow("a strike of a digit the square cannot hold")
+        << Head + "5" + QString(".").repeated(80) + "\n# entry r1c1 5\n# strike r1c2 5\n"
+        << "Line 4: 'strike r1c2 5' cannot be struck or restored on the board as it stands.";
+    QTest::newRow("a strike joined to none")
+        << Head + QString(".").repeated(81) + "\n# and strike r1c2 5\n"
+        << "Line 3: 'and strike r1c2 5' cannot be struck or restored on the board as it stands.";
     QTest::newRow("free comments are ignored")
         << Head + "# mine\n5" + QString(".").repeated(80) + "\n\n# entry r1c1 5\n# note\n"
         << "";
@@ -364,6 +375,58 @@ void TestBoardText::randomTextsNeverBreakARule() {
                 QVERIFY2(RuleBroken(Shown(*B)).Empty(), Seeded(Seed));
             }
     }
+}
+
+// Digits struck by hand come back where they were in the history, an action's strikes still
+// one action for Undo; a reader that knows no strikes reads the file as the entries alone.
+void TestBoardText::strikesRoundTrip() {
+    Board B;
+    B.StrikeCandidate(SquareAt(9, 9), 2, true); // before any entry
+    boardtext::EnterPuzzle(B, Sample);
+    B.SetGrid();
+    // What Enter It on a step strikes: one digit from some squares of a row.
+    std::vector<std::pair<Square, int>> Step;
+    for (int Row = 1; Row <= 9 && Step.size() < 2; ++Row)
+        for (int Digit = 1; Digit <= 9 && Step.size() < 2; ++Digit) {
+            Step.clear();
+            for (int Column = 1; Column <= 9; ++Column)
+                if (B.IsPossible(SquareAt(Row, Column), Digit) && Step.size() < 3)
+                    Step.emplace_back(SquareAt(Row, Column), Digit);
+        }
+    QVERIFY(Step.size() >= 2);
+    const int Digit = Step[0].second;
+    QVERIFY(B.StrikeCandidates(Step, true));
+    QVERIFY(B.StrikeCandidate(Step[0].first, Digit, false));
+    const std::string Text = WriteBoard(B);
+    QVERIFY(Text.find("\n# strike r9c9 2\n") < Text.find("\n# entry "));
+    QVERIFY(Text.find("\n# and strike r") != std::string::npos);
+    const BoardRead Read = ReadBoard(Text);
+    QVERIFY2(Read.Read, Read.Error.Text().c_str());
+    Board Back = *Read.Read;
+    QCOMPARE(Back.Strikes().size(), B.Strikes().size());
+    for (std::size_t I = 0; I < B.Strikes().size(); ++I) {
+        const Strike &A = B.Strikes()[I], &R = Back.Strikes()[I];
+        QVERIFY(A.Where == R.Where && A.Digit == R.Digit && A.Struck == R.Struck &&
+                A.After == R.After && A.WithPrevious == R.WithPrevious);
+    }
+    for (int I = 0; I < SquareCount; ++I)
+        QVERIFY(Back.Plan(SquareOf(I)) == B.Plan(SquareOf(I)));
+    QCOMPARE(Back.Undo(), Board::UndoOutcome::TookBack); // the restore
+    QCOMPARE(Back.Undo(), Board::UndoOutcome::TookBack); // the step's strikes, all of them
+    for (const auto& [Where, Digit] : Step)
+        QCOMPARE(Back.StruckAt(Where), board::Candidates(0));
+    // Without the strike lines the same file is the entries alone.
+    std::string Old;
+    for (std::size_t At = 0; At < Text.size();) {
+        const std::size_t End = Text.find('\n', At) + 1;
+        const std::string Line = Text.substr(At, End - At);
+        if (Line.find("strike") == std::string::npos && Line.find("restore") == std::string::npos)
+            Old += Line;
+        At = End;
+    }
+    const BoardRead Plain = ReadBoard(Old);
+    QVERIFY(Plain.Read && Plain.Read->Strikes().empty());
+    QVERIFY(boardtext::Difference(*Plain.Read, boardtext::Replayed(B, B.EntryCount())).empty());
 }
 
 QTEST_APPLESS_MAIN(TestBoardText)

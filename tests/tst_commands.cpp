@@ -3,6 +3,7 @@
 // clipboard and files: paste and copy, open and save, Undo and Redo by key, taking back any
 // entry, Check, the keyboard grid, tooltips and what a screen reader reads.
 #include "BoardText.h"
+#include "CustomLabel.h"
 #include "FocusFrame.h"
 #include "NextStep.h"
 #include "Placement.h"
@@ -63,7 +64,7 @@ std::function<void(QWidget*)> Choose(const QString& Text) {
 
 // Opens the context menu on a square of a grid with a real right click, and triggers the entry
 // named Text in it; returns whether it was there and enabled.
-bool FromMenu(QLabel* Square, const QString& Text) {
+bool FromMenu(QLabel* Square, const QString& Text, QPoint At = QPoint(5, 5)) {
     bool Found = false;
     QTimer::singleShot(20, [&] {
         auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -79,8 +80,7 @@ bool FromMenu(QLabel* Square, const QString& Text) {
         Menu->close();
     });
     // The event a right click makes; the label passes it on to its grid.
-    QContextMenuEvent Menu(QContextMenuEvent::Mouse, QPoint(5, 5),
-                           Square->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent Menu(QContextMenuEvent::Mouse, At, Square->mapToGlobal(At));
     QApplication::sendEvent(Square, &Menu);
     return Found;
 }
@@ -143,6 +143,8 @@ private slots:
     void undoToItEqualsUndoClicks();
     void checkFromTheMenu();
     void nextStepWindow();
+    void strikeFromThePlanGrid();
+    void enterItOnAnEliminationStrikes();
     void nextStepOnABoardThatCannotBeSolved();
     void tooltipsAndScreenReader();
     void gridsAreTables();
@@ -521,6 +523,8 @@ void TestCommands::menuEntriesAndKeys() {
     QStringList Entries;
     QList<QKeySequence> Letters;
     for (QAction* A : Menu->actions()) {
+        if (!A->isVisible()) // the plan digit's strike shows over a plan digit only
+            continue;
         Entries << (A->isSeparator() ? QStringLiteral("-")
                                      : Plain(A->text()) + " " +
                                            A->shortcut().toString(QKeySequence::PortableText));
@@ -688,6 +692,85 @@ void TestCommands::nextStepWindow() {
     QTest::keyClick(List, Qt::Key_Escape);
     QVERIFY(!Window->isVisible());
     QVERIFY(!Outlines->isVisible());
+}
+
+// A right click on a digit of the plan grid strikes it: drawn with a line through it, red marks
+// counting it gone, one action for Undo; the same click on it again restores it.
+void TestCommands::strikeFromThePlanGrid() {
+    EnterBoard(*P, Entered(Sample, true));
+    board::Square Where = SquareAt(1, 1);
+    for (int I = 0; I < 81 && std::popcount(P->fSudoku.Sudoku().Possible(Where)) < 2; ++I)
+        Where = SquareAt(I / 9 + 1, I % 9 + 1);
+    QLabel* Plan = P->Plan(Where);
+    auto* Label = qobject_cast<TCustomLabel*>(Plan);
+    QVERIFY(Label);
+    const board::Candidates Before = P->fSudoku.Sudoku().Possible(Where);
+    int Digit = 9;
+    while (Digit > 0 && (Before >> (Digit - 1) & 1U) == 0)
+        --Digit;
+    QVERIFY(Digit > 0);
+    // Where the digit is drawn: three lines of "1 2 3".
+    const QFontMetrics Metrics = Label->fontMetrics();
+    const int Line = std::min(Metrics.height(), Label->height() / 3);
+    const QPoint At(2 * ((Digit - 1) % 3) * Metrics.horizontalAdvance(QLatin1Char('0')) + 2,
+                    (Digit - 1) / 3 * Line + Line / 2);
+    const QImage Unstruck = Label->grab().toImage();
+    QVERIFY(FromMenu(Plan, QStringLiteral("Strike %1 Here").arg(Digit), At));
+    QCOMPARE(P->fSudoku.Sudoku().StruckAt(Where), board::Candidates(1U << (Digit - 1)));
+    QCOMPARE(Label->Struck().size(), std::size_t{1});
+    QVERIFY(Label->grab().toImage() != Unstruck);
+    QCOMPARE(Label->text().remove('\n').remove(' ').contains(QString::number(Digit)), true);
+    // The main grid's menu has no strike; nor the plan grid's between digits.
+    QVERIFY(!FromMenu(P->Main(Where), QStringLiteral("Strike %1 Here").arg(Digit), At));
+    QVERIFY(FromMenu(Plan, QStringLiteral("Restore %1 Here").arg(Digit), At));
+    QCOMPARE(P->fSudoku.Sudoku().StruckAt(Where), board::Candidates(0));
+    QVERIFY(Label->grab().toImage() == Unstruck);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(P->fSudoku.Sudoku().StruckAt(Where), board::Candidates(1U << (Digit - 1)));
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(P->fSudoku.Sudoku().StruckAt(Where), board::Candidates(0));
+    QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 30);
+}
+
+// Enter It on a step that strikes candidates strikes them on the plan grid, as one action; the
+// next list starts from them, so the step is not told again.
+void TestCommands::enterItOnAnEliminationStrikes() {
+    QTest::mouseClick(P->Find<QPushButton>("bbReset"), Qt::LeftButton);
+    QVERIFY(P->fSudoku.PasteText(
+        QString::fromStdString(boardtext::PuzzleSet("qqwing-expert.txt").front())));
+    Press(Qt::Key_H, Qt::ControlModifier);
+    auto* Window = P->fSudoku.findChild<TfNextStep*>();
+    QVERIFY(Window && Window->isVisible());
+    auto* List = Window->findChild<QListWidget*>("StepList");
+    auto* Enter = Window->findChild<QPushButton*>("bbEnterIt");
+    // Placements entered by Enter It until the way to the next one strikes candidates first.
+    const auto FirstStrike = [&] {
+        int Row = 0;
+        while (Row < List->count() &&
+               Window->Listed()[static_cast<std::size_t>(Row)].Eliminations.empty())
+            ++Row;
+        return Row;
+    };
+    for (int Placed = 0; Placed < 60 && FirstStrike() >= List->count() - 1; ++Placed)
+        QTest::mouseClick(Enter, Qt::LeftButton);
+    const int Row = FirstStrike();
+    QVERIFY2(Row < List->count() - 1, "no elimination before the placement");
+    const steps::Step Chosen = Window->Listed()[static_cast<std::size_t>(Row)];
+    const QString Told = List->item(Row)->text().section(QStringLiteral(". "), 1);
+    List->setCurrentRow(Row);
+    const int Entries = P->fSudoku.Sudoku().EntryCount();
+    QTest::mouseClick(Enter, Qt::LeftButton);
+    const board::Board& Now = P->fSudoku.Sudoku();
+    QCOMPARE(Now.EntryCount(), Entries); // nothing entered
+    for (const steps::Candidate& E : Chosen.Eliminations)
+        QVERIFY((Now.StruckAt(SquareAt(E.Cell / 9 + 1, E.Cell % 9 + 1)) >> (E.Digit - 1) & 1U) !=
+                0);
+    for (int I = 0; I < List->count(); ++I)
+        QVERIFY(!List->item(I)->text().endsWith(Told));
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    for (const steps::Candidate& E : Chosen.Eliminations)
+        QCOMPARE(Now.StruckAt(SquareAt(E.Cell / 9 + 1, E.Cell % 9 + 1)), board::Candidates(0));
+    Window->close();
 }
 
 // On a board that cannot lead to a solution the window says what Check says; Undo to It does

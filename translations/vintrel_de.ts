@@ -227,6 +227,10 @@ Hoffentlich ist es Ihnen nützlich
         <source>&lt;p&gt;Open a photo or a scan of the printed puzzle (or drop it on the window, or paste a screenshot): the &lt;b&gt;Read from Picture&lt;/b&gt; window shows the grid with the digits read in blue, doubtful squares in orange, and whether the puzzle as read has one solution. Click a square and type a digit to mend it, or Delete to empty it. When one or two doubtful squares read otherwise give one solution, the window proposes it in green: &lt;b&gt;Accept Change&lt;/b&gt; takes it. &lt;b&gt;Use This Puzzle&lt;/b&gt; puts the puzzle on the board as Paste Puzzle does.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Öffnen Sie ein Foto oder einen Scan des gedruckten Rätsels (oder ziehen Sie es auf das Fenster, oder fügen Sie ein Bildschirmfoto ein): Das Fenster &lt;b&gt;Aus Bild lesen&lt;/b&gt; zeigt das Gitter mit den gelesenen Ziffern in Blau, unsichere Felder in Orange, und ob das gelesene Rätsel eine Lösung hat. Klicken Sie auf ein Feld und tippen Sie eine Ziffer, um es zu berichtigen, oder Entf, um es zu leeren. Ergeben ein oder zwei unsichere Felder anders gelesen eine Lösung, schlägt das Fenster das grün vor: &lt;b&gt;Änderung übernehmen&lt;/b&gt; übernimmt es. &lt;b&gt;Dieses Rätsel verwenden&lt;/b&gt; bringt das Rätsel auf das Spielfeld wie Einfügen.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Strike 5 Here, on the plan grid over a digit: strikes it from the square by hand, drawn struck; the red squares count it gone; Restore 5 Here brings it back</source>
+        <translation>5 hier streichen, im Plangitter über einer Ziffer: streicht sie von Hand aus dem Feld, durchgestrichen gezeichnet; die roten Felder zählen sie als fort; 5 hier wiederherstellen holt sie zurück</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>
@@ -535,6 +539,18 @@ gedruckte Sudoku eingetragen haben</translation>
         <source>Chan&amp;ge This Entry to %1</source>
         <translation>Diesen Eintrag än&amp;dern in %1</translation>
     </message>
+    <message>
+        <source>Row %1, column %2: a digit struck from the plan grid there is needed; restore the digits struck there (right-click the plan square).</source>
+        <translation>Zeile %1, Spalte %2: Eine dort im Plangitter gestrichene Ziffer wird gebraucht; stellen Sie die dort gestrichenen Ziffern wieder her (Rechtsklick auf das Planfeld).</translation>
+    </message>
+    <message>
+        <source>&amp;Strike %1 Here</source>
+        <translation>%1 hier st&amp;reichen</translation>
+    </message>
+    <message>
+        <source>Re&amp;store %1 Here</source>
+        <translation>%1 hier w&amp;iederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>board</name>
@@ -733,6 +749,10 @@ gedruckte Sudoku eingetragen haben</translation>
     <message>
         <source>Line %1 is cut short.</source>
         <translation>Zeile %1 ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; cannot be struck or restored on the board as it stands.</source>
+        <translation>Zeile %1: „%2“ lässt sich auf dem Spielfeld, wie es ist, weder streichen noch wiederherstellen.</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,10 @@ Escríbame con cualquier comentario</translation>
         <source>&lt;p&gt;Open a photo or a scan of the printed puzzle (or drop it on the window, or paste a screenshot): the &lt;b&gt;Read from Picture&lt;/b&gt; window shows the grid with the digits read in blue, doubtful squares in orange, and whether the puzzle as read has one solution. Click a square and type a digit to mend it, or Delete to empty it. When one or two doubtful squares read otherwise give one solution, the window proposes it in green: &lt;b&gt;Accept Change&lt;/b&gt; takes it. &lt;b&gt;Use This Puzzle&lt;/b&gt; puts the puzzle on the board as Paste Puzzle does.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Abra una foto o un escaneo del sudoku impreso (o suéltelo sobre la ventana, o pegue una captura de pantalla): la ventana &lt;b&gt;Leer de imagen&lt;/b&gt; muestra la cuadrícula con las cifras leídas en azul, las casillas dudosas en naranja, y si el sudoku leído tiene una solución. Pulse una casilla y escriba una cifra para corregirla, o Supr para vaciarla. Cuando una o dos casillas dudosas leídas de otro modo dan una solución, la ventana lo propone en verde: &lt;b&gt;Aceptar el cambio&lt;/b&gt; lo aplica. &lt;b&gt;Usar este sudoku&lt;/b&gt; pone el sudoku en el tablero como Pegar sudoku.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Strike 5 Here, on the plan grid over a digit: strikes it from the square by hand, drawn struck; the red squares count it gone; Restore 5 Here brings it back</source>
+        <translation>Tachar 5 aquí, en la cuadrícula del plan sobre un dígito: lo tacha de la casilla a mano, dibujado tachado; las casillas rojas lo cuentan como ido; Restablecer 5 aquí lo devuelve</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>
@@ -535,6 +539,18 @@ introducido el Sudoku impreso</translation>
         <source>Chan&amp;ge This Entry to %1</source>
         <translation>Ca&amp;mbiar esta entrada a %1</translation>
     </message>
+    <message>
+        <source>Row %1, column %2: a digit struck from the plan grid there is needed; restore the digits struck there (right-click the plan square).</source>
+        <translation>Fila %1, columna %2: un dígito tachado allí en la cuadrícula del plan es necesario; restaure los dígitos tachados allí (clic derecho en la casilla del plan).</translation>
+    </message>
+    <message>
+        <source>&amp;Strike %1 Here</source>
+        <translation>Tac&amp;har %1 aquí</translation>
+    </message>
+    <message>
+        <source>Re&amp;store %1 Here</source>
+        <translation>Resta&amp;blecer %1 aquí</translation>
+    </message>
 </context>
 <context>
     <name>board</name>
@@ -733,6 +749,10 @@ introducido el Sudoku impreso</translation>
     <message>
         <source>Line %1 is cut short.</source>
         <translation>La línea %1 está cortada.</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; cannot be struck or restored on the board as it stands.</source>
+        <translation>Línea %1: «%2» no se puede tachar ni restablecer en el tablero tal como está.</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,10 @@ N&apos;hésitez pas à m&apos;écrire vos remarques</translation>
         <source>&lt;p&gt;Open a photo or a scan of the printed puzzle (or drop it on the window, or paste a screenshot): the &lt;b&gt;Read from Picture&lt;/b&gt; window shows the grid with the digits read in blue, doubtful squares in orange, and whether the puzzle as read has one solution. Click a square and type a digit to mend it, or Delete to empty it. When one or two doubtful squares read otherwise give one solution, the window proposes it in green: &lt;b&gt;Accept Change&lt;/b&gt; takes it. &lt;b&gt;Use This Puzzle&lt;/b&gt; puts the puzzle on the board as Paste Puzzle does.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ouvrez une photo ou un scan de la grille imprimée (ou déposez-le sur la fenêtre, ou collez une capture d&apos;écran) : la fenêtre &lt;b&gt;Lire dans l&apos;image&lt;/b&gt; montre la grille avec les chiffres lus en bleu, les cases douteuses en orange, et si la grille lue a une solution. Cliquez sur une case et tapez un chiffre pour la corriger, ou Suppr pour la vider. Quand une ou deux cases douteuses lues autrement donnent une solution, la fenêtre le propose en vert : &lt;b&gt;Accepter la modification&lt;/b&gt; l&apos;applique. &lt;b&gt;Utiliser cette grille&lt;/b&gt; met la grille sur le plateau comme Coller la grille.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Strike 5 Here, on the plan grid over a digit: strikes it from the square by hand, drawn struck; the red squares count it gone; Restore 5 Here brings it back</source>
+        <translation>Barrer 5 ici, dans la grille de plan sur un chiffre : le barre de la case à la main, dessiné barré ; les cases rouges le comptent comme parti ; Rétablir 5 ici le rend</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>
@@ -535,6 +539,18 @@ saisi le Sudoku imprimé</translation>
         <source>Chan&amp;ge This Entry to %1</source>
         <translation>&amp;Modifier cette saisie en %1</translation>
     </message>
+    <message>
+        <source>Row %1, column %2: a digit struck from the plan grid there is needed; restore the digits struck there (right-click the plan square).</source>
+        <translation>Ligne %1, colonne %2 : un chiffre barré là dans la grille de plan est nécessaire ; rétablissez les chiffres barrés à cet endroit (clic droit sur la case du plan).</translation>
+    </message>
+    <message>
+        <source>&amp;Strike %1 Here</source>
+        <translation>&amp;Barrer %1 ici</translation>
+    </message>
+    <message>
+        <source>Re&amp;store %1 Here</source>
+        <translation>Ré&amp;tablir %1 ici</translation>
+    </message>
 </context>
 <context>
     <name>board</name>
@@ -733,6 +749,10 @@ saisi le Sudoku imprimé</translation>
     <message>
         <source>Line %1 is cut short.</source>
         <translation>La ligne %1 est tronquée.</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; cannot be struck or restored on the board as it stands.</source>
+        <translation>Ligne %1 : « %2 » ne peut être barré ni rétabli sur le plateau tel qu’il est.</translation>
     </message>
 </context>
 <context>

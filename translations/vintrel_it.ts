@@ -227,6 +227,10 @@ Scrivetemi per qualsiasi commento</translation>
         <source>&lt;p&gt;Open a photo or a scan of the printed puzzle (or drop it on the window, or paste a screenshot): the &lt;b&gt;Read from Picture&lt;/b&gt; window shows the grid with the digits read in blue, doubtful squares in orange, and whether the puzzle as read has one solution. Click a square and type a digit to mend it, or Delete to empty it. When one or two doubtful squares read otherwise give one solution, the window proposes it in green: &lt;b&gt;Accept Change&lt;/b&gt; takes it. &lt;b&gt;Use This Puzzle&lt;/b&gt; puts the puzzle on the board as Paste Puzzle does.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Aprite una foto o una scansione del Sudoku stampato (o trascinatela sulla finestra, o incollate un&apos;istantanea dello schermo): la finestra &lt;b&gt;Leggi da immagine&lt;/b&gt; mostra la griglia con le cifre lette in blu, le caselle incerte in arancione, e se il Sudoku letto ha una soluzione. Fate clic su una casella e digitate una cifra per correggerla, o Canc per svuotarla. Quando una o due caselle incerte lette diversamente danno una soluzione, la finestra lo propone in verde: &lt;b&gt;Accetta la modifica&lt;/b&gt; lo applica. &lt;b&gt;Usa questo Sudoku&lt;/b&gt; mette il Sudoku sulla griglia come Incolla Sudoku.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Strike 5 Here, on the plan grid over a digit: strikes it from the square by hand, drawn struck; the red squares count it gone; Restore 5 Here brings it back</source>
+        <translation>Barrare 5 qui, nella griglia del piano su una cifra: la barra a mano dalla casella, disegnata barrata; le caselle rosse la contano come tolta; Ripristinare 5 qui la riporta</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>
@@ -535,6 +539,18 @@ inserito il Sudoku stampato</translation>
         <source>Chan&amp;ge This Entry to %1</source>
         <translation>&amp;Modifica questo inserimento in %1</translation>
     </message>
+    <message>
+        <source>Row %1, column %2: a digit struck from the plan grid there is needed; restore the digits struck there (right-click the plan square).</source>
+        <translation>Riga %1, colonna %2: una cifra barrata lì nella griglia del piano è necessaria; ripristina le cifre barrate lì (clic destro sulla casella del piano).</translation>
+    </message>
+    <message>
+        <source>&amp;Strike %1 Here</source>
+        <translation>&amp;Barrare %1 qui</translation>
+    </message>
+    <message>
+        <source>Re&amp;store %1 Here</source>
+        <translation>Ripristi&amp;nare %1 qui</translation>
+    </message>
 </context>
 <context>
     <name>board</name>
@@ -733,6 +749,10 @@ inserito il Sudoku stampato</translation>
     <message>
         <source>Line %1 is cut short.</source>
         <translation>La riga %1 è troncata.</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; cannot be struck or restored on the board as it stands.</source>
+        <translation>Riga %1: «%2» non si può barrare né ripristinare sulla griglia così com’è.</translation>
     </message>
 </context>
 <context>

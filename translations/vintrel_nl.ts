@@ -227,6 +227,10 @@ Stuur me gerust uw opmerkingen</translation>
         <source>&lt;p&gt;Open a photo or a scan of the printed puzzle (or drop it on the window, or paste a screenshot): the &lt;b&gt;Read from Picture&lt;/b&gt; window shows the grid with the digits read in blue, doubtful squares in orange, and whether the puzzle as read has one solution. Click a square and type a digit to mend it, or Delete to empty it. When one or two doubtful squares read otherwise give one solution, the window proposes it in green: &lt;b&gt;Accept Change&lt;/b&gt; takes it. &lt;b&gt;Use This Puzzle&lt;/b&gt; puts the puzzle on the board as Paste Puzzle does.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Open een foto of scan van de gedrukte puzzel (of zet hem op het venster neer, of plak een schermafdruk): het venster &lt;b&gt;Uit afbeelding lezen&lt;/b&gt; toont het rooster met de gelezen cijfers in blauw, twijfelachtige vakjes in oranje, en of de gelezen puzzel één oplossing heeft. Klik op een vakje en typ een cijfer om het te verbeteren, of Delete om het leeg te maken. Geven een of twee twijfelachtige vakjes anders gelezen één oplossing, dan stelt het venster dat in groen voor: &lt;b&gt;Wijziging overnemen&lt;/b&gt; neemt het over. &lt;b&gt;Deze puzzel gebruiken&lt;/b&gt; zet de puzzel op het bord zoals Puzzel plakken.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Strike 5 Here, on the plan grid over a digit: strikes it from the square by hand, drawn struck; the red squares count it gone; Restore 5 Here brings it back</source>
+        <translation>5 hier doorstrepen, in het planrooster boven een cijfer: streept het met de hand door in het vakje, doorgestreept getekend; de rode vakjes tellen het als weg; 5 hier herstellen brengt het terug</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>
@@ -535,6 +539,18 @@ Sudoku hebt ingevuld</translation>
         <source>Chan&amp;ge This Entry to %1</source>
         <translation>Dit cijfer &amp;wijzigen in %1</translation>
     </message>
+    <message>
+        <source>Row %1, column %2: a digit struck from the plan grid there is needed; restore the digits struck there (right-click the plan square).</source>
+        <translation>Rij %1, kolom %2: een daar in het planrooster doorgestreept cijfer is nodig; herstel de daar doorgestreepte cijfers (rechtsklik op het planvakje).</translation>
+    </message>
+    <message>
+        <source>&amp;Strike %1 Here</source>
+        <translation>%1 hier doo&amp;rstrepen</translation>
+    </message>
+    <message>
+        <source>Re&amp;store %1 Here</source>
+        <translation>%1 hier herste&amp;llen</translation>
+    </message>
 </context>
 <context>
     <name>board</name>
@@ -733,6 +749,10 @@ Sudoku hebt ingevuld</translation>
     <message>
         <source>Line %1 is cut short.</source>
         <translation>Regel %1 is afgebroken.</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; cannot be struck or restored on the board as it stands.</source>
+        <translation>Regel %1: ‘%2’ kan op het bord zoals het is niet worden doorgestreept of hersteld.</translation>
     </message>
 </context>
 <context>
