@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solving steps on every puzzle set: the whole path per puzzle (median and slowest) and the
 // slowest single step, against the goals of a 60 Hz frame for the next step on newspaper-grade
-// puzzles, a 5 ms median path for 17 givens and 200 ms for any one step on the hardest.
+// puzzles, a 5 ms median path for 17 givens and 200 ms for any one step on the hardest; and how
+// often the last resort, a forcing chain, is needed.
 #include "BoardText.h"
 #include "PuzzleText.h"
 #include "SharedSets.h"
@@ -46,11 +47,14 @@ void PathsOfASet(benchmark::State& State) {
     std::vector<double> Paths;
     double SlowestStep = 0;
     int Solved = 0;
+    int ForcingSteps = 0;   // trials, the last resort
+    int ForcingHardest = 0; // puzzles whose hardest step is one
     for (auto _ : State) {
         Paths.clear();
         for (steps::Grid G : Start) {
             using Clock = std::chrono::steady_clock;
             const auto PathStart = Clock::now();
+            bool Forced = false;
             for (;;) {
                 const auto StepStart = Clock::now();
                 const std::optional<steps::Step> S = steps::Next(G, true);
@@ -59,8 +63,11 @@ void PathsOfASet(benchmark::State& State) {
                     std::chrono::duration<double, std::milli>(Clock::now() - StepStart).count());
                 if (!S)
                     break;
+                Forced = Forced || S->Kind == steps::Technique::ForcingChain;
+                ForcingSteps += S->Kind == steps::Technique::ForcingChain ? 1 : 0;
                 G.Apply(*S);
             }
+            ForcingHardest += Forced ? 1 : 0;
             benchmark::DoNotOptimize(G);
             Solved += G.Solved() ? 1 : 0;
             Paths.push_back(
@@ -74,6 +81,11 @@ void PathsOfASet(benchmark::State& State) {
     State.counters["median_path_ms"] = Paths[Paths.size() / 2];
     State.counters["slowest_path_ms"] = Paths.back();
     State.counters["slowest_step_ms"] = SlowestStep;
+    const double Runs = static_cast<double>(State.iterations());
+    State.counters["forcing_hardest_per_1000"] =
+        1000.0 * ForcingHardest / Runs / static_cast<double>(Paths.size());
+    State.counters["forcing_steps_per_puzzle"] =
+        ForcingSteps / Runs / static_cast<double>(Paths.size());
 }
 BENCHMARK(PathsOfASet)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
 

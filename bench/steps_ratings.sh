@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Rates every puzzle of each set with `vintrel --steps --rate` (release build) and tallies the
 # hardest technique each needs, the levels, and forcing chains per thousand puzzles.
-#   bash bench/steps_ratings.sh [step]   (the published sets: every step-th puzzle, default 1)
+#   bash bench/steps_ratings.sh [step]   (the published 17-given set: every step-th puzzle,
+#                                         default 1; the forum's hardest: every 250th)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 step=${1:-1}
@@ -30,9 +31,10 @@ tally() { # name file
 for set in qqwing-simple qqwing-easy qqwing-intermediate qqwing-expert seventeen hardest; do
   tally "$set" "tests/puzzles/$set.txt"
 done
-for set in seventeen forum-hardest-11plus; do
-  file=../shared/puzzles/$set.txt.xz
+for set in seventeen:$step forum-hardest-11plus:250; do
+  name=${set%%:*} every=${set##*:}
+  file=../shared/puzzles/$name.txt.xz
   [[ -f $file ]] || continue
-  xz -dc "$file" | cut -c1-81 | awk -v s="$step" 'NR % s == 0' >"$tmp/$set.txt"
-  tally "published $set (every ${step})" "$tmp/$set.txt"
+  xz -dc "$file" | cut -c1-81 | awk -v s="$every" 'NR % s == 0' >"$tmp/$name.txt"
+  tally "published $name (every ${every})" "$tmp/$name.txt"
 done
