@@ -67,6 +67,14 @@ void TCustomLabel::SetStruck(std::vector<Place> Struck) {
     update();
 }
 
+void TCustomLabel::SetMarked(std::vector<Place> Marked, const QColor& Colour) {
+    if (Marked == MarkedPlaces && Colour == MarkColour)
+        return;
+    MarkedPlaces = std::move(Marked);
+    MarkColour = Colour;
+    update();
+}
+
 std::optional<TCustomLabel::Place> TCustomLabel::CharacterAt(QPoint Point) const {
     const QStringList Lines = text().split(QLatin1Char('\n'));
     const int N = int(Lines.size());
@@ -96,6 +104,15 @@ void TCustomLabel::paintEvent(QPaintEvent* Event) {
     const QStringList Lines = Text.split(QLatin1Char('\n'));
     const int N = int(Lines.size());
     const int Height = LineHeight(N);
+    const QFontMetrics Metrics = fontMetrics();
+    for (const auto& [Line, At] : MarkedPlaces) {
+        if (Line < 0 || Line >= N || At < 0 || At >= Lines[Line].size())
+            continue;
+        const QString& Of = Lines[Line];
+        Painter.fillRect(LineX(Of) + Metrics.horizontalAdvance(Of.left(At)) - 1,
+                         FirstLineY(N) + Line * Height, Metrics.horizontalAdvance(Of.at(At)) + 2,
+                         Height, MarkColour);
+    }
     int Y = FirstLineY(N);
     const QString FontKey = font().key();
     for (const QString& Line : Lines) {
@@ -103,7 +120,6 @@ void TCustomLabel::paintEvent(QPaintEvent* Event) {
         Y += Height;
     }
     // A struck character keeps its place, a line through it.
-    const QFontMetrics Metrics = fontMetrics();
     for (const auto& [Line, At] : StruckPlaces) {
         if (Line < 0 || Line >= N || At < 0 || At >= Lines[Line].size())
             continue;

@@ -5,6 +5,7 @@
 // shows the same few lines over and over.
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <functional>
 #include <optional>
@@ -26,6 +27,9 @@ public:
     // Characters drawn with a line through them; none by default.
     void SetStruck(std::vector<Place> Struck);
     const std::vector<Place>& Struck() const { return StruckPlaces; }
+    // Characters drawn on a patch of Colour, to pick them out; none by default.
+    void SetMarked(std::vector<Place> Marked, const QColor& Colour);
+    const std::vector<Place>& Marked() const { return MarkedPlaces; }
     // The character drawn at Point, if any.
     std::optional<Place> CharacterAt(QPoint Point) const;
 
@@ -44,4 +48,6 @@ private:
 
     bool Pressed = false;
     std::vector<Place> StruckPlaces;
+    std::vector<Place> MarkedPlaces;
+    QColor MarkColour;
 };

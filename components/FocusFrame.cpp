@@ -17,8 +17,9 @@ void SeeThrough(QWidget* Layer, QWidget* Parent) {
         Layer->setGeometry(Parent->rect());
 }
 
-void DrawFrame(QPainter& Painter, const QRect& Square, const QColor& Colour, int Thickness) {
-    const QRect Outer = Square.adjusted(Inset, Inset, -Inset, -Inset);
+void DrawFrame(QPainter& Painter, const QRect& Square, const QColor& Colour, int Thickness,
+               int In = Inset) {
+    const QRect Outer = Square.adjusted(In, In, -In, -In);
     Painter.fillRect(Outer.left(), Outer.top(), Outer.width(), Thickness, Colour);
     Painter.fillRect(Outer.left(), Outer.bottom() - Thickness + 1, Outer.width(), Thickness,
                      Colour);
@@ -63,5 +64,6 @@ void TOutlines::paintEvent(QPaintEvent* Event) {
     Q_UNUSED(Event);
     QPainter Painter(this);
     for (const auto& [Square, Colour] : Marked)
-        DrawFrame(Painter, Square.adjusted(-1, -1, 1, 1), Colour, Width + 1);
+        // On the square's grid lines, so that the digits inside stay in sight.
+        DrawFrame(Painter, Square.adjusted(-1, -1, 1, 1), Colour, Width, 0);
 }

@@ -209,7 +209,8 @@ private:
     TfNextStep* NextStep = nullptr;           // the same
     std::array<TOutlines*, 2> StepOutlines{}; // over the main and the plan grid
     void FollowSteps();
-    void OutlineStep(const std::vector<int>& Cause, const std::vector<int>& Result);
+    void OutlineStep(const std::vector<int>& Cause, const std::vector<int>& Result,
+                     std::uint16_t Digits);
     void UndoTo(int Entry);
     QMenu* Menu = nullptr;
     std::optional<board::Square> MenuSquare; // the square right-clicked while the menu is open

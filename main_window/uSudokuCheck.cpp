@@ -5,6 +5,7 @@
 // board cannot be solved.
 #include "Translations.h"
 #include "uSudoku.h"
+#include "uSudokuLooks.h"
 
 #include "CustomLabel.h"
 #include "ErrorHandler.h"
@@ -158,7 +159,8 @@ void TfSudoku::FollowSteps() {
 }
 
 // Cause and result told apart by two colours that read without red/green distinction.
-void TfSudoku::OutlineStep(const std::vector<int>& Cause, const std::vector<int>& Result) {
+void TfSudoku::OutlineStep(const std::vector<int>& Cause, const std::vector<int>& Result,
+                           std::uint16_t Digits) {
     const QColor CauseColour(0, 114, 178);  // blue
     const QColor ResultColour(230, 159, 0); // orange
     for (std::size_t Grid = 0; Grid < 2; ++Grid) {
@@ -182,6 +184,25 @@ void TfSudoku::OutlineStep(const std::vector<int>& Cause, const std::vector<int>
         StepOutlines[Grid]->setVisible(!Cause.empty() || !Result.empty());
         StepOutlines[Grid]->raise();
     }
+    // In the plan grid the step's digits are picked out in its squares, in the outline's colour.
+    for (std::size_t I = 0; I < PlanLabels.size(); ++I)
+        PlanLabels[I]->SetMarked({}, {});
+    auto Mark = [&](const std::vector<int>& Cells, QColor Colour) {
+        Colour.setAlpha(90);
+        for (const int Cell : Cells) {
+            const board::Square Where = board::SquareAt(Cell / 9 + 1, Cell % 9 + 1);
+            std::vector<TCustomLabel::Place> Places;
+            if (Engine.Plan(Where).Large)
+                continue; // one digit left, large: the outline is enough
+            for (int D = 1; D <= 9; ++D)
+                if ((Digits >> (D - 1) & 1U) != 0 && Engine.IsPossible(Where, D))
+                    Places.push_back(looks::PlanPlace(D));
+            PlanLabels[static_cast<std::size_t>(board::Index(Where))]->SetMarked(std::move(Places),
+                                                                                 Colour);
+        }
+    };
+    Mark(Cause, CauseColour);
+    Mark(Result, ResultColour);
 }
 
 void TfSudoku::ChangeEntryClick() {

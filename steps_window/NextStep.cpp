@@ -174,19 +174,21 @@ void TfNextStep::ShowBeside() {
 
 void TfNextStep::Point(int Row) {
     if (Row < 0 || Row >= static_cast<int>(Steps.size())) {
-        emit Pointed({}, {});
+        emit Pointed({}, {}, 0);
         return;
     }
     const steps::Step& S = Steps[static_cast<std::size_t>(Row)];
     std::vector<int> Result;
-    for (const steps::Candidate& C : S.Placements)
-        Result.push_back(C.Cell);
-    for (const steps::Candidate& C : S.Eliminations)
-        Result.push_back(C.Cell);
-    emit Pointed(S.Cause, Result);
+    std::uint16_t Digits = 0;
+    for (const auto* Of : {&S.Placements, &S.Eliminations})
+        for (const steps::Candidate& C : *Of) {
+            Result.push_back(C.Cell);
+            Digits |= static_cast<std::uint16_t>(1U << (C.Digit - 1));
+        }
+    emit Pointed(S.Cause, Result, Digits);
 }
 
 void TfNextStep::hideEvent(QHideEvent* Event) {
-    emit Pointed({}, {});
+    emit Pointed({}, {}, 0);
     QDialog::hideEvent(Event);
 }

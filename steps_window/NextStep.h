@@ -40,9 +40,10 @@ signals:
     void UndoToIt(int Entry);
     // Change It: the given copied wrong, and the digit that mends it.
     void ChangeIt(int Entry, int Digit);
-    // The squares of the step pointed at, in reading order: what causes it and what it yields.
-    // Both empty when none is pointed at.
-    void Pointed(const std::vector<int>& Cause, const std::vector<int>& Result);
+    // The squares of the step pointed at, in reading order: what causes it and what it yields,
+    // and the digits it is about (bit D-1 for digit D). All empty when none is pointed at.
+    void Pointed(const std::vector<int>& Cause, const std::vector<int>& Result,
+                 std::uint16_t Digits);
 
 protected:
     void hideEvent(QHideEvent* Event) override;

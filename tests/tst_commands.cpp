@@ -758,6 +758,14 @@ void TestCommands::enterItOnAnEliminationStrikes() {
     const steps::Step Chosen = Window->Listed()[static_cast<std::size_t>(Row)];
     const QString Told = List->item(Row)->text().section(QStringLiteral(". "), 1);
     List->setCurrentRow(Row);
+    // Pointed at, the step's digit is picked out in the squares it strikes it from.
+    for (const steps::Candidate& E : Chosen.Eliminations) {
+        auto* Label =
+            qobject_cast<TCustomLabel*>(P->Plan(SquareAt(E.Cell / 9 + 1, E.Cell % 9 + 1)));
+        const TCustomLabel::Place Digit{(E.Digit - 1) / 3, 2 * ((E.Digit - 1) % 3)};
+        QVERIFY(std::find(Label->Marked().begin(), Label->Marked().end(), Digit) !=
+                Label->Marked().end());
+    }
     const int Entries = P->fSudoku.Sudoku().EntryCount();
     QTest::mouseClick(Enter, Qt::LeftButton);
     const board::Board& Now = P->fSudoku.Sudoku();
