@@ -135,9 +135,14 @@ int PrintSteps(const QString& File, bool Rate) {
     if (const QString Needed = StruckButNeeded(*Board.Read, Solved); !Needed.isEmpty())
         return Refuse(3, Needed);
     const steps::Path Path = steps::Solve(steps::Grid::From(*Board.Read), true);
-    for (const steps::Step& S : Path.Steps)
+    for (const steps::Step& S : Path.Steps) {
+        // A long chain's links follow its sentence, numbered, on the same line.
+        std::string Told = S.Sentence.Text();
+        for (std::size_t L = 0; L < S.Links.size(); ++L)
+            Told += (L == 0 ? " " : "; ") + std::to_string(L + 1) + ") " + S.Links[L].Text();
         std::printf("%s\t%s\t%s\n", std::string(steps::Name(S.Kind)).c_str(),
-                    steps::Results(S).c_str(), S.Sentence.Text().c_str());
+                    steps::Results(S).c_str(), Told.c_str());
+    }
     std::fflush(stdout);
     if (!Path.Solved)
         return Refuse(4, QStringLiteral("no further step was found"));

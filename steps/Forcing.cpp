@@ -101,19 +101,25 @@ Trial Try(Grid G, int Cell, int Digit) {
     return Out;
 }
 
-Message PlacedText(const std::vector<Candidate>& Placed) {
+Message WouldHold(const Candidate& P) {
+    return Message(VINTREL_TEXT("steps", "%1 would hold %2"), CellName(P.Cell), Num(P.Digit));
+}
+
+// The placements a trial forces, in a sentence; more than a sentence tells are in Links, one
+// to a line, and the sentence counts them.
+Message PlacedText(const std::vector<Candidate>& Placed, std::vector<Message>& Links) {
     if (Placed.empty())
         return Message(VINTREL_TEXT("steps", "nothing else follows"));
-    const std::size_t Shown = std::min<std::size_t>(Placed.size(), 12);
-    Message Out;
-    for (std::size_t I = Shown; I-- > 0;) {
-        Message One(VINTREL_TEXT("steps", "%1 would hold %2"), CellName(Placed[I].Cell),
-                    Num(Placed[I].Digit));
-        Out = Out.Empty() ? One : Message(VINTREL_TEXT("steps", "%1, %2"), One, Out);
+    if (Placed.size() > LinksInASentence) {
+        for (const Candidate& P : Placed)
+            Links.push_back(WouldHold(P));
+        return Message(VINTREL_TEXT("steps", "the %1 placements listed below follow"),
+                       Num(static_cast<int>(Placed.size())));
     }
-    if (Placed.size() > Shown)
-        Out = Message(VINTREL_TEXT("steps", "%1 and %2 more"), Out,
-                      Num(static_cast<int>(Placed.size() - Shown)));
+    Message Out;
+    for (std::size_t I = Placed.size(); I-- > 0;)
+        Out = Out.Empty() ? WouldHold(Placed[I])
+                          : Message(VINTREL_TEXT("steps", "%1, %2"), WouldHold(Placed[I]), Out);
     return Out;
 }
 
@@ -130,6 +136,8 @@ std::optional<Step> SinglesForcing(const Grid& G) {
             std::vector<int> Cause{C};
             for (const Candidate& P : Tr.Placed)
                 Cause.push_back(P.Cell);
+            std::vector<Message> Links;
+            const Message Then = PlacedText(Tr.Placed, Links);
             Best = Step{
                 Technique::ForcingChain,
                 Cause,
@@ -137,7 +145,8 @@ std::optional<Step> SinglesForcing(const Grid& G) {
                 {{C, D}},
                 board::Message(VINTREL_TEXT("steps", "Forcing chain: if %1 held %2, then %3, and "
                                                      "%4; so it cannot hold %2."),
-                               CellName(C), Num(D), PlacedText(Tr.Placed), Tr.Contradiction)};
+                               CellName(C), Num(D), Then, Tr.Contradiction),
+                Links};
         }
     if (Best)
         return Best;
@@ -212,6 +221,8 @@ std::optional<Step> NestedForcing(const Grid& G, int Depth) {
             std::vector<int> Cause{C};
             for (const Candidate& P : Placed)
                 Cause.push_back(P.Cell);
+            std::vector<Message> Links;
+            const Message Then = PlacedText(Placed, Links);
             return Step{
                 Technique::ForcingChain,
                 Cause,
@@ -222,7 +233,8 @@ std::optional<Step> NestedForcing(const Grid& G, int Depth) {
                                                      "strikes all of one square's, or of one "
                                                      "digit's places in a unit; so it cannot hold "
                                                      "%2."),
-                               CellName(C), Num(D), PlacedText(Placed))};
+                               CellName(C), Num(D), Then),
+                Links};
         }
     return std::nullopt;
 }

@@ -86,7 +86,13 @@ struct Step {
     std::vector<Candidate> Placements;   // square = digit
     std::vector<Candidate> Eliminations; // digit struck from square
     board::Message Sentence;
+    // A chain too long for one sentence: its links in order, one to a line (the sentence
+    // says how many there are); empty otherwise.
+    std::vector<board::Message> Links = {};
 };
+
+// The most links a sentence tells; a longer chain's are told one to a line.
+constexpr std::size_t LinksInASentence = 12;
 
 // The candidates of every square, as the plan grid has them, with the eliminations of earlier
 // steps struck too. Bit D-1 of a mask stands for digit D.

@@ -111,9 +111,17 @@ void TfNextStep::Follow(const board::Board& Board, bool Solvable, const QString&
         } else {
             Ahead->setText(tr("Hardest step ahead: working it out..."));
             RateAhead(steps::Grid::From(Board));
-            for (std::size_t I = 0; I < Steps.size(); ++I)
-                List->addItem(QStringLiteral("%1. %2").arg(I + 1).arg(
-                    Translated(Steps[I].Sentence, "steps")));
+            for (std::size_t I = 0; I < Steps.size(); ++I) {
+                // A long chain's links, numbered, one to a line under its sentence.
+                QString Text =
+                    QStringLiteral("%1. %2").arg(I + 1).arg(Translated(Steps[I].Sentence, "steps"));
+                for (std::size_t L = 0; L < Steps[I].Links.size(); ++L)
+                    Text += QStringLiteral("\n    %1.%2 %3")
+                                .arg(I + 1)
+                                .arg(L + 1)
+                                .arg(Translated(Steps[I].Links[L], "steps"));
+                List->addItem(Text);
+            }
         }
     } else {
         Ahead->setText(Problem);

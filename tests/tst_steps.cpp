@@ -67,6 +67,7 @@ private slots:
     void mustNotFire_data();
     void mustNotFire();
     void oneTableOfTechniques();
+    void longChainsAreListed();
     void ratings_data();
     void ratings();
     void firstStepsOfAPuzzle();
@@ -701,6 +702,34 @@ void TestSteps::oneTableOfTechniques() {
         QVERIFY(Score(T) <= Score(Technique::ForcingChain));
     }
     QVERIFY(!TechniqueNamed("guess"));
+}
+
+// A forcing chain of more placements than a sentence tells lists them as links, one each, and its
+// sentence counts them; a shorter one tells them all.
+void TestSteps::longChainsAreListed() {
+    int Long = 0;
+    for (const std::string& Puzzle : boardtext::PuzzleSet("hardest.txt")) {
+        const Path All = Solve(Grid::From(*board::ReadPuzzle(Puzzle).Puzzle), true);
+        for (const Step& S : All.Steps) {
+            const QString Said = QString::fromStdString(S.Sentence.Text());
+            if (S.Kind != Technique::ForcingChain)
+                continue;
+            QVERIFY2(!Said.contains(" more"), qPrintable(Said));
+            if (S.Links.empty()) {
+                QVERIFY(Said.count(" would hold ") <= int(LinksInASentence));
+                continue;
+            }
+            ++Long;
+            QVERIFY(S.Links.size() > LinksInASentence);
+            QVERIFY2(
+                Said.contains(
+                    QStringLiteral("the %1 placements listed below follow").arg(S.Links.size())),
+                qPrintable(Said));
+            for (const board::Message& Link : S.Links)
+                QVERIFY(QString::fromStdString(Link.Text()).contains(" would hold "));
+        }
+    }
+    QVERIFY(Long > 0);
 }
 
 void TestSteps::ratings_data() {

@@ -1051,10 +1051,6 @@ gedruckte Sudoku eingetragen haben</translation>
         <translation>%1 enthielte %2</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 und %2 weitere</translation>
-    </message>
-    <message>
         <source>Forcing chain: if %1 held %2, then %3, and %4; so it cannot hold %2.</source>
         <translation>Erzwingende Kette: Enthielte %1 %2, dann %3, und %4; also kann es %2 nicht enthalten.</translation>
     </message>
@@ -1321,6 +1317,10 @@ gedruckte Sudoku eingetragen haben</translation>
     <message>
         <source>ALS-XY-Wing: the squares %1, %2 and %3 each hold one digit more than they have squares; the first and the last cannot both hold %4, nor the second and the last %5. If the first held no %6, it would hold %4, the last then %5, and the second %6: no square that sees every %6 of the first two can hold it (%7).</source>
         <translation>ALS-XY-Wing: Die Felder %1, %2 und %3 enthalten je eine Ziffer mehr, als sie Felder haben; die erste und die letzte können nicht beide %4 enthalten, die zweite und die letzte nicht beide %5. Enthielte die erste kein %6, enthielte sie %4, die letzte dann %5 und die zweite %6: Kein Feld, das jede %6 der ersten beiden sieht, kann es enthalten (%7).</translation>
+    </message>
+    <message>
+        <source>the %1 placements listed below follow</source>
+        <translation>folgen die %1 unten aufgeführten Setzungen</translation>
     </message>
 </context>
 <context>

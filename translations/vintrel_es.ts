@@ -1051,10 +1051,6 @@ introducido el Sudoku impreso</translation>
         <translation>%1 contendría %2</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 y %2 más</translation>
-    </message>
-    <message>
         <source>Forcing chain: if %1 held %2, then %3, and %4; so it cannot hold %2.</source>
         <translation>Cadena forzada: si %1 contuviera %2, entonces %3, y %4; así que no puede contener %2.</translation>
     </message>
@@ -1321,6 +1317,10 @@ introducido el Sudoku impreso</translation>
     <message>
         <source>ALS-XY-Wing: the squares %1, %2 and %3 each hold one digit more than they have squares; the first and the last cannot both hold %4, nor the second and the last %5. If the first held no %6, it would hold %4, the last then %5, and the second %6: no square that sees every %6 of the first two can hold it (%7).</source>
         <translation>ALS-XY-Wing: las casillas %1, %2 y %3 contienen cada una un dígito más que casillas tienen; la primera y la última no pueden contener ambas %4, ni la segunda y la última %5. Si la primera no contuviera %6, contendría %4, la última entonces %5, y la segunda %6: ninguna casilla que vea cada %6 de las dos primeras puede contenerlo (%7).</translation>
+    </message>
+    <message>
+        <source>the %1 placements listed below follow</source>
+        <translation>siguen las %1 colocaciones de la lista de abajo</translation>
     </message>
 </context>
 <context>

@@ -1051,10 +1051,6 @@ saisi le Sudoku imprimé</translation>
         <translation>%1 contiendrait %2</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 et %2 autres</translation>
-    </message>
-    <message>
         <source>Forcing chain: if %1 held %2, then %3, and %4; so it cannot hold %2.</source>
         <translation>Chaîne forcée : si %1 contenait %2, alors %3, et %4 ; elle ne peut donc pas contenir %2.</translation>
     </message>
@@ -1321,6 +1317,10 @@ saisi le Sudoku imprimé</translation>
     <message>
         <source>ALS-XY-Wing: the squares %1, %2 and %3 each hold one digit more than they have squares; the first and the last cannot both hold %4, nor the second and the last %5. If the first held no %6, it would hold %4, the last then %5, and the second %6: no square that sees every %6 of the first two can hold it (%7).</source>
         <translation>ALS-XY-Wing : les cases %1, %2 et %3 contiennent chacune un chiffre de plus qu’elles n’ont de cases ; la première et la dernière ne peuvent pas contenir toutes deux %4, ni la deuxième et la dernière %5. Si la première ne contenait pas %6, elle contiendrait %4, la dernière alors %5, et la deuxième %6 : aucune case qui voit chaque %6 des deux premières ne peut le contenir (%7).</translation>
+    </message>
+    <message>
+        <source>the %1 placements listed below follow</source>
+        <translation>suivent les %1 placements listés ci-dessous</translation>
     </message>
 </context>
 <context>

@@ -1051,10 +1051,6 @@ inserito il Sudoku stampato</translation>
         <translation>%1 conterrebbe %2</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 e altri %2</translation>
-    </message>
-    <message>
         <source>Forcing chain: if %1 held %2, then %3, and %4; so it cannot hold %2.</source>
         <translation>Catena forzante: se %1 contenesse %2, allora %3, e %4; quindi non può contenere %2.</translation>
     </message>
@@ -1321,6 +1317,10 @@ inserito il Sudoku stampato</translation>
     <message>
         <source>ALS-XY-Wing: the squares %1, %2 and %3 each hold one digit more than they have squares; the first and the last cannot both hold %4, nor the second and the last %5. If the first held no %6, it would hold %4, the last then %5, and the second %6: no square that sees every %6 of the first two can hold it (%7).</source>
         <translation>ALS-XY-Wing: le caselle %1, %2 e %3 contengono ciascuna una cifra in più delle caselle che hanno; la prima e l’ultima non possono contenere entrambe %4, né la seconda e l’ultima %5. Se la prima non contenesse %6, conterrebbe %4, l’ultima allora %5, e la seconda %6: nessuna casella che vede ogni %6 delle prime due può contenerlo (%7).</translation>
+    </message>
+    <message>
+        <source>the %1 placements listed below follow</source>
+        <translation>seguono i %1 inserimenti elencati sotto</translation>
     </message>
 </context>
 <context>

@@ -1051,10 +1051,6 @@ Sudoku hebt ingevuld</translation>
         <translation>%1 zou %2 bevatten</translation>
     </message>
     <message>
-        <source>%1 and %2 more</source>
-        <translation>%1 en nog %2</translation>
-    </message>
-    <message>
         <source>Forcing chain: if %1 held %2, then %3, and %4; so it cannot hold %2.</source>
         <translation>Dwingende keten: als %1 %2 bevatte, dan %3, en %4; dus het kan %2 niet bevatten.</translation>
     </message>
@@ -1321,6 +1317,10 @@ Sudoku hebt ingevuld</translation>
     <message>
         <source>ALS-XY-Wing: the squares %1, %2 and %3 each hold one digit more than they have squares; the first and the last cannot both hold %4, nor the second and the last %5. If the first held no %6, it would hold %4, the last then %5, and the second %6: no square that sees every %6 of the first two can hold it (%7).</source>
         <translation>ALS-XY-Wing: de vakjes %1, %2 en %3 bevatten elk één cijfer meer dan ze vakjes hebben; de eerste en de laatste kunnen niet allebei %4 bevatten, de tweede en de laatste niet allebei %5. Bevatte de eerste geen %6, dan bevatte ze %4, de laatste dan %5, en de tweede %6: geen vakje dat elke %6 van de eerste twee ziet kan het bevatten (%7).</translation>
+    </message>
+    <message>
+        <source>the %1 placements listed below follow</source>
+        <translation>volgen de %1 plaatsingen hieronder</translation>
     </message>
 </context>
 <context>
