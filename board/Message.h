@@ -11,11 +11,15 @@
 // Marks a template for the translators' tools, which read it as Qt's QT_TRANSLATE_NOOP; the
 // engine's templates all take the context "board".
 #define VINTREL_TEXT(Context, Template) Template
+// The same, with a note that tells two uses of one English text apart, so that each can have a
+// translation of its own (Qt's QT_TRANSLATE_NOOP3); the note is the template's Disambiguation.
+#define VINTREL_TEXT3(Context, Template, Note) Template
 
 namespace board {
 
 struct Message {
-    std::string Template; // empty: no message
+    std::string Template;       // empty: no message
+    std::string Disambiguation; // the note of a VINTREL_TEXT3 template, or empty
     std::vector<std::string> Args;
     // A value may itself be a sentence to translate ("row 3", "4 and 6"): Parts[I], when there
     // and not empty, stands for %I+1 in place of Args[I].

@@ -16,7 +16,8 @@ if [[ $check -eq 1 ]]; then
   trap 'rm -rf "$out"' EXIT
   cp translations/*.ts "$out"/
 fi
-options=(-no-obsolete -locations none -tr-function-alias QT_TRANSLATE_NOOP+=VINTREL_TEXT)
+options=(-no-obsolete -locations none
+         -tr-function-alias QT_TRANSLATE_NOOP+=VINTREL_TEXT,QT_TRANSLATE_NOOP3+=VINTREL_TEXT3)
 "$lupdate" -silent "${options[@]}" "${rooms[@]}" -ts "$out"/vintrel_{de,fr,es,it,nl}.ts
 # English needs only its plural forms ("1 entry", "2 entries").
 "$lupdate" -silent "${options[@]}" -pluralonly "${rooms[@]}" -ts "$out"/vintrel_en.ts

@@ -317,7 +317,7 @@ std::optional<Step> ShortXChain(const Grid& G, Technique Kind) {
                                 {A, B, C, Dd},
                                 {},
                                 Out,
-                                Message(Template, UnitName(L1.Unit), UnitName(L2.Unit), Num(D),
+                                Message(Template, UnitIn(L1.Unit), UnitIn(L2.Unit), Num(D),
                                         CellName(B), CellName(C), CellName(A), CellName(Dd),
                                         CellList(CellsOf(Out)))};
                 }
@@ -427,8 +427,8 @@ std::optional<Step> EmptyRectangle(const Grid& G) {
                                                      "in %7; if %7 does not hold it, %6 does, and "
                                                      "block %1 holds it in %4; either way %8 "
                                                      "cannot hold %2."),
-                                        Num(B + 1), Num(D), UnitName(Seen), UnitName(Other),
-                                        UnitName(L.Unit), CellName(X), CellName(Y),
+                                        Num(B + 1), Num(D), UnitIn(Seen), UnitIn(Other),
+                                        UnitIn(L.Unit), CellName(X), CellName(Y),
                                         CellName(Target))};
                         }
                     }

@@ -31,7 +31,7 @@ Message Dead(const Grid& G) {
                 Placed = Placed || G.Value[static_cast<std::size_t>(C)] == D;
             if (!Placed && Places(G, U, D).empty())
                 return Message(VINTREL_TEXT("steps", "%1 would have no place in %2"), Num(D),
-                               UnitName(U));
+                               UnitIn(U));
         }
     return {};
 }

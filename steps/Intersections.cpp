@@ -28,11 +28,11 @@ std::optional<Step> LockedCandidates(const Grid& G) {
                         At,
                         {},
                         Out,
-                        board::Message(
-                            VINTREL_TEXT("steps", "Locked candidates: in block %1, %2 can only "
-                                                  "go in %3, so %2 cannot go in %3 outside "
-                                                  "block %1 (%4)."),
-                            Num(B - 17), Num(D), UnitName(Line), CellList(CellsOf(Out)))};
+                        board::Message(VINTREL_TEXT("steps",
+                                                    "Locked candidates: in block %1, %2 can only "
+                                                    "go in %3, so %2 cannot go in %3 outside "
+                                                    "block %1 (%4)."),
+                                       Num(B - 17), Num(D), UnitIn(Line), CellList(CellsOf(Out)))};
             }
         }
     for (int Line = 0; Line < 18; ++Line)
@@ -54,7 +54,7 @@ std::optional<Step> LockedCandidates(const Grid& G) {
                                                         "Locked candidates: in %1, %2 can only go "
                                                         "in block %3, so %2 cannot go elsewhere in "
                                                         "block %3 (%4)."),
-                                           UnitName(Line), Num(D), Num(BlockOf(At[0]) + 1),
+                                           UnitIn(Line), Num(D), Num(BlockOf(At[0]) + 1),
                                            CellList(CellsOf(Out)))};
         }
     return std::nullopt;

@@ -35,7 +35,7 @@ std::optional<Step> HiddenSingle(const Grid& G) {
                             {},
                             board::Message(VINTREL_TEXT("steps", "Hidden single: in %1, %2 can "
                                                                  "only go in row %3, column %4."),
-                                           UnitName(U), Num(D), Num(RowOf(At[0]) + 1),
+                                           UnitIn(U), Num(D), Num(RowOf(At[0]) + 1),
                                            Num(ColumnOf(At[0]) + 1))};
         }
     return std::nullopt;
@@ -69,14 +69,14 @@ std::optional<Step> NakedSubset(const Grid& G, int Size) {
                                       "%3 can."),
                 VINTREL_TEXT("steps", "Naked quad: %1 can only hold %2, so no other square of %3 "
                                       "can.")};
-            Found = Step{
-                Size == 2   ? Technique::NakedPair
-                : Size == 3 ? Technique::NakedTriple
-                            : Technique::NakedQuad,
-                Cells,
-                {},
-                Out,
-                board::Message(Templates[Size], CellList(Cells), DigitList(Union), UnitName(U))};
+            Found =
+                Step{Size == 2   ? Technique::NakedPair
+                     : Size == 3 ? Technique::NakedTriple
+                                 : Technique::NakedQuad,
+                     Cells,
+                     {},
+                     Out,
+                     board::Message(Templates[Size], CellList(Cells), DigitList(Union), UnitOf(U))};
             return true;
         });
     }
@@ -122,7 +122,7 @@ std::optional<Step> HiddenSubset(const Grid& G, int Size) {
                      Cells,
                      {},
                      Out,
-                     board::Message(Templates[Size], UnitName(U), DigitList(Set), CellList(Cells))};
+                     board::Message(Templates[Size], UnitIn(U), DigitList(Set), CellList(Cells))};
             return true;
         });
     }

@@ -39,12 +39,22 @@ Message Plain(std::string Text) {
     return Message("%1", std::move(Text));
 }
 
-// "row 3", "column 4", "block 5"
-Message UnitName(int U) {
+Message UnitIn(int U) {
     const std::string N = Num(U % 9 + 1);
-    return U < 9    ? Message(VINTREL_TEXT("steps", "row %1"), N)
-           : U < 18 ? Message(VINTREL_TEXT("steps", "column %1"), N)
-                    : Message(VINTREL_TEXT("steps", "block %1"), N);
+    Message Out = U < 9    ? Message(VINTREL_TEXT3("steps", "row %1", "after in"), N)
+                  : U < 18 ? Message(VINTREL_TEXT3("steps", "column %1", "after in"), N)
+                           : Message(VINTREL_TEXT3("steps", "block %1", "after in"), N);
+    Out.Disambiguation = "after in";
+    return Out;
+}
+
+Message UnitOf(int U) {
+    const std::string N = Num(U % 9 + 1);
+    Message Out = U < 9    ? Message(VINTREL_TEXT3("steps", "row %1", "after of"), N)
+                  : U < 18 ? Message(VINTREL_TEXT3("steps", "column %1", "after of"), N)
+                           : Message(VINTREL_TEXT3("steps", "block %1", "after of"), N);
+    Out.Disambiguation = "after of";
+    return Out;
 }
 
 // "4", "4 and 6", "1, 4 and 6"

@@ -163,7 +163,7 @@ std::optional<Step> UniqueRectangleRoof(const Grid& G, int Type) {
                                                  "those holds it, and if either held %6 too "
                                                  "the four could swap %2 and the puzzle would "
                                                  "have two solutions: %5 cannot hold %6."),
-                                    CellList(Floor), DigitList(Pair), UnitName(U), Num(X),
+                                    CellList(Floor), DigitList(Pair), UnitIn(U), Num(X),
                                     CellList(Roof), Num(Y))};
                     }
                     continue;
@@ -203,7 +203,7 @@ std::optional<Step> UniqueRectangleRoof(const Grid& G, int Type) {
                                                       "can (%8)."),
                                          CellList(Floor), DigitList(Pair), CellList(Roof),
                                          DigitList(Extra), CellList(With), DigitList(Union),
-                                         UnitName(U), CellList(CellsOf(Out)))};
+                                         UnitOf(U), CellList(CellsOf(Out)))};
                         return true;
                     });
                 if (Found)
@@ -250,8 +250,8 @@ std::optional<Step> HiddenRectangle(const Grid& G) {
                                              "%6; if %7 held %8, the four could swap %2 and "
                                              "the puzzle would have two solutions, so it "
                                              "cannot."),
-                                CellName(F), DigitList(Pair), UnitName(RowOf(Opposite)),
-                                UnitName(9 + ColumnOf(Opposite)), Num(X), CellList(Cells(Corner)),
+                                CellName(F), DigitList(Pair), UnitIn(RowOf(Opposite)),
+                                UnitIn(9 + ColumnOf(Opposite)), Num(X), CellList(Cells(Corner)),
                                 CellName(Opposite), Num(Y))};
                 }
             }

@@ -86,7 +86,7 @@ std::optional<Step> WWing(const Grid& G) {
                                                              "sees one of them, so one of the two "
                                                              "holds %6 and no square that sees "
                                                              "both can (%7)."),
-                                       CellName(A), CellName(B), DigitList(M), UnitName(U), Num(X),
+                                       CellName(A), CellName(B), DigitList(M), UnitIn(U), Num(X),
                                        Num(Y), CellList(CellsOf(Out)))};
                 }
             }

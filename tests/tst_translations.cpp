@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The translations: every text translated with its placeholders and accelerators kept, and
 // every caption, hint and button text of the fixed-size windows still whole in each language.
+#include "Steps.h"
 #include "Translations.h"
 #include "WindowSupport.h"
 
@@ -104,6 +105,8 @@ private slots:
     void helpPictureInTheLanguage();
     void acceleratorsUnique_data();
     void acceleratorsUnique();
+    void stepSentencesAgree_data();
+    void stepSentencesAgree();
 };
 
 void TestTranslations::complete_data() {
@@ -234,4 +237,62 @@ void TestTranslations::acceleratorsUnique() {
 }
 
 QTEST_MAIN(TestTranslations)
+void TestTranslations::stepSentencesAgree_data() {
+    QTest::addColumn<QString>("Language");
+    QTest::addColumn<QString>("Pair"); // the two squares that hold only 4 and 6
+    QTest::addColumn<QString>("Expected");
+    QTest::newRow("de, a pair in a row")
+        << "de"
+        << "r1c1 r1c2"
+        << "Nacktes Paar: Zeile 1, Spalten 1 und 2 können nur 4 und 6 enthalten, also kein "
+           "anderes Feld der Zeile 1.";
+    QTest::newRow("de, a pair in a block")
+        << "de"
+        << "r1c1 r2c2"
+        << "Nacktes Paar: Zeile 1, Spalte 1; Zeile 2, Spalte 2 können nur 4 und 6 enthalten, "
+           "also kein anderes Feld des Blocks 1.";
+    QTest::newRow("fr, a pair in a row")
+        << "fr"
+        << "r1c1 r1c2"
+        << "Paire nue : ligne 1, colonnes 1 et 2 ne peuvent contenir que 4 et 6, donc aucune "
+           "autre case de la ligne 1 ne le peut.";
+    QTest::newRow("fr, a pair in a block")
+        << "fr"
+        << "r1c1 r2c2"
+        << "Paire nue : ligne 1, colonne 1 ; ligne 2, colonne 2 ne peuvent contenir que 4 et 6, "
+           "donc aucune autre case du bloc 1 ne le peut.";
+    QTest::newRow("it, a pair in a block")
+        << "it"
+        << "r1c1 r2c2"
+        << "Coppia nuda: riga 1, colonna 1; riga 2, colonna 2 possono contenere solo 4 e 6, "
+           "quindi nessun’altra casella del blocco 1 può.";
+    QTest::newRow("nl, a pair in a row")
+        << "nl"
+        << "r1c1 r1c2"
+        << "Naakt paar: rij 1, kolommen 1 en 2 kunnen alleen 4 en 6 bevatten, dus geen ander "
+           "vakje van rij 1 kan dat.";
+    QTest::newRow("es, a pair in a block")
+        << "es"
+        << "r1c1 r2c2"
+        << "Pareja desnuda: fila 1, columna 1; fila 2, columna 2 solo pueden contener 4 y 6, así "
+           "que ninguna otra casilla del bloque 1 puede.";
+}
+
+// A step's sentence agrees with its squares in number, and a unit takes the article and the
+// preposition its language gives it ("de la ligne", "du bloc", "der Zeile", "des Blocks").
+void TestTranslations::stepSentencesAgree() {
+    QFETCH(QString, Language);
+    QFETCH(QString, Pair);
+    QFETCH(QString, Expected);
+    steps::Grid G;
+    G.Cand.fill(0x1FF);
+    for (const QString& Square : Pair.split(QLatin1Char(' ')))
+        G.Cand[static_cast<std::size_t>((Square[1].digitValue() - 1) * 9 + Square[3].digitValue() -
+                                        1)] = (1U << 3) | (1U << 5);
+    const std::optional<steps::Step> S = steps::Find(steps::Technique::NakedPair, G);
+    QVERIFY(S);
+    InstallTranslations(QLocale(Language));
+    QCOMPARE(Translated(S->Sentence, "steps"), Expected);
+}
+
 #include "tst_translations.moc"

@@ -49,7 +49,8 @@ void InstallTranslations(const QLocale& Language) {
 }
 
 QString Translated(const board::Message& M, const char* Context) {
-    const QString Template = QCoreApplication::translate(Context, M.Template.c_str());
+    const QString Template = QCoreApplication::translate(
+        Context, M.Template.c_str(), M.Disambiguation.empty() ? nullptr : M.Disambiguation.c_str());
     QString Out;
     for (qsizetype I = 0; I < Template.size(); ++I) {
         const int N = I + 1 < Template.size() ? Template[I + 1].digitValue() : -1;

@@ -887,18 +887,6 @@ gedruckte Sudoku eingetragen haben</translation>
 <context>
     <name>steps</name>
     <message>
-        <source>row %1</source>
-        <translation>Zeile %1</translation>
-    </message>
-    <message>
-        <source>column %1</source>
-        <translation>Spalte %1</translation>
-    </message>
-    <message>
-        <source>block %1</source>
-        <translation>Block %1</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
@@ -940,15 +928,15 @@ gedruckte Sudoku eingetragen haben</translation>
     </message>
     <message>
         <source>Naked pair: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Nacktes Paar: %1 kann nur %2 enthalten, also kein anderes Feld von %3.</translation>
+        <translation>Nacktes Paar: %1 können nur %2 enthalten, also kein anderes Feld %3.</translation>
     </message>
     <message>
         <source>Naked triple: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Nacktes Tripel: %1 kann nur %2 enthalten, also kein anderes Feld von %3.</translation>
+        <translation>Nacktes Tripel: %1 können nur %2 enthalten, also kein anderes Feld %3.</translation>
     </message>
     <message>
         <source>Naked quad: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Nacktes Quartett: %1 kann nur %2 enthalten, also kein anderes Feld von %3.</translation>
+        <translation>Nacktes Quartett: %1 können nur %2 enthalten, also kein anderes Feld %3.</translation>
     </message>
     <message>
         <source>Hidden pair: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
@@ -1280,7 +1268,7 @@ gedruckte Sudoku eingetragen haben</translation>
     </message>
     <message>
         <source>Unique rectangle type 3: %1 can only hold %2, so one of %3 holds %4 (else the four could swap %2 and the puzzle would have two solutions); with %5 they hold %6 between them, so no other square of %7 can (%8).</source>
-        <translation>Eindeutiges Rechteck Typ 3: %1 können nur %2 enthalten, also enthält eines von %3 eine von %4 (sonst könnten die vier %2 tauschen und das Rätsel hätte zwei Lösungen); mit %5 enthalten sie zusammen %6, also kann kein anderes Feld von %7 sie enthalten (%8).</translation>
+        <translation>Eindeutiges Rechteck Typ 3: %1 können nur %2 enthalten, also enthält eines von %3 eine von %4 (sonst könnten die vier %2 tauschen und das Rätsel hätte zwei Lösungen); mit %5 enthalten sie zusammen %6, also kann kein anderes Feld %7 sie enthalten (%8).</translation>
     </message>
     <message>
         <source>Hidden rectangle: %1 can only hold %2, and in %3 and in %4, %5 can only go in the rectangle %6; if %7 held %8, the four could swap %2 and the puzzle would have two solutions, so it cannot.</source>
@@ -1321,6 +1309,36 @@ gedruckte Sudoku eingetragen haben</translation>
     <message>
         <source>the %1 placements listed below follow</source>
         <translation>folgen die %1 unten aufgeführten Setzungen</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <comment>after in</comment>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <comment>after in</comment>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <comment>after in</comment>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <comment>after of</comment>
+        <translation>der Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <comment>after of</comment>
+        <translation>der Spalte %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <comment>after of</comment>
+        <translation>des Blocks %1</translation>
     </message>
 </context>
 <context>

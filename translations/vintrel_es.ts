@@ -887,18 +887,6 @@ introducido el Sudoku impreso</translation>
 <context>
     <name>steps</name>
     <message>
-        <source>row %1</source>
-        <translation>fila %1</translation>
-    </message>
-    <message>
-        <source>column %1</source>
-        <translation>columna %1</translation>
-    </message>
-    <message>
-        <source>block %1</source>
-        <translation>bloque %1</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
     </message>
@@ -940,15 +928,15 @@ introducido el Sudoku impreso</translation>
     </message>
     <message>
         <source>Naked pair: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Pareja desnuda: %1 solo puede contener %2, así que ninguna otra casilla de %3 puede.</translation>
+        <translation>Pareja desnuda: %1 solo pueden contener %2, así que ninguna otra casilla %3 puede.</translation>
     </message>
     <message>
         <source>Naked triple: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Trío desnudo: %1 solo puede contener %2, así que ninguna otra casilla de %3 puede.</translation>
+        <translation>Trío desnudo: %1 solo pueden contener %2, así que ninguna otra casilla %3 puede.</translation>
     </message>
     <message>
         <source>Naked quad: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Cuarteto desnudo: %1 solo puede contener %2, así que ninguna otra casilla de %3 puede.</translation>
+        <translation>Cuarteto desnudo: %1 solo pueden contener %2, así que ninguna otra casilla %3 puede.</translation>
     </message>
     <message>
         <source>Hidden pair: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
@@ -1280,7 +1268,7 @@ introducido el Sudoku impreso</translation>
     </message>
     <message>
         <source>Unique rectangle type 3: %1 can only hold %2, so one of %3 holds %4 (else the four could swap %2 and the puzzle would have two solutions); with %5 they hold %6 between them, so no other square of %7 can (%8).</source>
-        <translation>Rectángulo único tipo 3: %1 solo pueden contener %2, así que una de %3 contiene uno de %4 (si no, las cuatro podrían intercambiar %2 y el sudoku tendría dos soluciones); con %5 contienen %6 entre todas, así que ninguna otra casilla de %7 puede (%8).</translation>
+        <translation>Rectángulo único tipo 3: %1 solo pueden contener %2, así que una de %3 contiene uno de %4 (si no, las cuatro podrían intercambiar %2 y el sudoku tendría dos soluciones); con %5 contienen %6 entre todas, así que ninguna otra casilla %7 puede (%8).</translation>
     </message>
     <message>
         <source>Hidden rectangle: %1 can only hold %2, and in %3 and in %4, %5 can only go in the rectangle %6; if %7 held %8, the four could swap %2 and the puzzle would have two solutions, so it cannot.</source>
@@ -1321,6 +1309,36 @@ introducido el Sudoku impreso</translation>
     <message>
         <source>the %1 placements listed below follow</source>
         <translation>siguen las %1 colocaciones de la lista de abajo</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <comment>after in</comment>
+        <translation>la fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <comment>after in</comment>
+        <translation>la columna %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <comment>after in</comment>
+        <translation>el bloque %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <comment>after of</comment>
+        <translation>de la fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <comment>after of</comment>
+        <translation>de la columna %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <comment>after of</comment>
+        <translation>del bloque %1</translation>
     </message>
 </context>
 <context>

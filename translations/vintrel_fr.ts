@@ -887,18 +887,6 @@ saisi le Sudoku imprimé</translation>
 <context>
     <name>steps</name>
     <message>
-        <source>row %1</source>
-        <translation>ligne %1</translation>
-    </message>
-    <message>
-        <source>column %1</source>
-        <translation>colonne %1</translation>
-    </message>
-    <message>
-        <source>block %1</source>
-        <translation>bloc %1</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
@@ -940,15 +928,15 @@ saisi le Sudoku imprimé</translation>
     </message>
     <message>
         <source>Naked pair: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Paire nue : %1 ne peut contenir que %2, donc aucune autre case de %3 ne le peut.</translation>
+        <translation>Paire nue : %1 ne peuvent contenir que %2, donc aucune autre case %3 ne le peut.</translation>
     </message>
     <message>
         <source>Naked triple: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Triplet nu : %1 ne peut contenir que %2, donc aucune autre case de %3 ne le peut.</translation>
+        <translation>Triplet nu : %1 ne peuvent contenir que %2, donc aucune autre case %3 ne le peut.</translation>
     </message>
     <message>
         <source>Naked quad: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Quadruplet nu : %1 ne peut contenir que %2, donc aucune autre case de %3 ne le peut.</translation>
+        <translation>Quadruplet nu : %1 ne peuvent contenir que %2, donc aucune autre case %3 ne le peut.</translation>
     </message>
     <message>
         <source>Hidden pair: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
@@ -1280,7 +1268,7 @@ saisi le Sudoku imprimé</translation>
     </message>
     <message>
         <source>Unique rectangle type 3: %1 can only hold %2, so one of %3 holds %4 (else the four could swap %2 and the puzzle would have two solutions); with %5 they hold %6 between them, so no other square of %7 can (%8).</source>
-        <translation>Rectangle unique type 3 : %1 ne peuvent contenir que %2, donc l’une de %3 contient l’un de %4 (sinon les quatre pourraient échanger %2 et la grille aurait deux solutions) ; avec %5, elles contiennent %6 à elles toutes, donc aucune autre case de %7 ne le peut (%8).</translation>
+        <translation>Rectangle unique type 3 : %1 ne peuvent contenir que %2, donc l’une de %3 contient l’un de %4 (sinon les quatre pourraient échanger %2 et la grille aurait deux solutions) ; avec %5, elles contiennent %6 à elles toutes, donc aucune autre case %7 ne le peut (%8).</translation>
     </message>
     <message>
         <source>Hidden rectangle: %1 can only hold %2, and in %3 and in %4, %5 can only go in the rectangle %6; if %7 held %8, the four could swap %2 and the puzzle would have two solutions, so it cannot.</source>
@@ -1321,6 +1309,36 @@ saisi le Sudoku imprimé</translation>
     <message>
         <source>the %1 placements listed below follow</source>
         <translation>suivent les %1 placements listés ci-dessous</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <comment>after in</comment>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <comment>after in</comment>
+        <translation>la colonne %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <comment>after in</comment>
+        <translation>le bloc %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <comment>after of</comment>
+        <translation>de la ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <comment>after of</comment>
+        <translation>de la colonne %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <comment>after of</comment>
+        <translation>du bloc %1</translation>
     </message>
 </context>
 <context>

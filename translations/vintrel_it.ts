@@ -887,18 +887,6 @@ inserito il Sudoku stampato</translation>
 <context>
     <name>steps</name>
     <message>
-        <source>row %1</source>
-        <translation>riga %1</translation>
-    </message>
-    <message>
-        <source>column %1</source>
-        <translation>colonna %1</translation>
-    </message>
-    <message>
-        <source>block %1</source>
-        <translation>blocco %1</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 e %2</translation>
     </message>
@@ -928,39 +916,39 @@ inserito il Sudoku stampato</translation>
     </message>
     <message>
         <source>Hidden single: in %1, %2 can only go in row %3, column %4.</source>
-        <translation>Singolo nascosto: in %1, %2 può andare solo in riga %3, colonna %4.</translation>
+        <translation>Singolo nascosto: %1, %2 può andare solo in riga %3, colonna %4.</translation>
     </message>
     <message>
         <source>Locked candidates: in block %1, %2 can only go in %3, so %2 cannot go in %3 outside block %1 (%4).</source>
-        <translation>Candidati bloccati: nel blocco %1, %2 può andare solo in %3, quindi %2 non può andare in %3 fuori dal blocco %1 (%4).</translation>
+        <translation>Candidati bloccati: nel blocco %1, %2 può andare solo %3, quindi %2 non può andare %3 fuori dal blocco %1 (%4).</translation>
     </message>
     <message>
         <source>Locked candidates: in %1, %2 can only go in block %3, so %2 cannot go elsewhere in block %3 (%4).</source>
-        <translation>Candidati bloccati: in %1, %2 può andare solo nel blocco %3, quindi %2 non può andare altrove nel blocco %3 (%4).</translation>
+        <translation>Candidati bloccati: %1, %2 può andare solo nel blocco %3, quindi %2 non può andare altrove nel blocco %3 (%4).</translation>
     </message>
     <message>
         <source>Naked pair: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Coppia nuda: %1 può contenere solo %2, quindi nessun’altra casella di %3 può.</translation>
+        <translation>Coppia nuda: %1 possono contenere solo %2, quindi nessun’altra casella %3 può.</translation>
     </message>
     <message>
         <source>Naked triple: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Tripla nuda: %1 può contenere solo %2, quindi nessun’altra casella di %3 può.</translation>
+        <translation>Tripla nuda: %1 possono contenere solo %2, quindi nessun’altra casella %3 può.</translation>
     </message>
     <message>
         <source>Naked quad: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Quadrupla nuda: %1 può contenere solo %2, quindi nessun’altra casella di %3 può.</translation>
+        <translation>Quadrupla nuda: %1 possono contenere solo %2, quindi nessun’altra casella %3 può.</translation>
     </message>
     <message>
         <source>Hidden pair: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
-        <translation>Coppia nascosta: in %1, %2 possono andare solo in %3, quindi quelle caselle non possono contenere altro.</translation>
+        <translation>Coppia nascosta: %1, %2 possono andare solo in %3, quindi quelle caselle non possono contenere altro.</translation>
     </message>
     <message>
         <source>Hidden triple: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
-        <translation>Tripla nascosta: in %1, %2 possono andare solo in %3, quindi quelle caselle non possono contenere altro.</translation>
+        <translation>Tripla nascosta: %1, %2 possono andare solo in %3, quindi quelle caselle non possono contenere altro.</translation>
     </message>
     <message>
         <source>Hidden quad: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
-        <translation>Quadrupla nascosta: in %1, %2 possono andare solo in %3, quindi quelle caselle non possono contenere altro.</translation>
+        <translation>Quadrupla nascosta: %1, %2 possono andare solo in %3, quindi quelle caselle non possono contenere altro.</translation>
     </message>
     <message>
         <source>X-Wing: in rows %1, %2 can only go in columns %3, so %2 cannot go elsewhere in those columns (%4).</source>
@@ -996,7 +984,7 @@ inserito il Sudoku stampato</translation>
     </message>
     <message>
         <source>W-Wing: %1 and %2 can only hold %3, and in %4, %5 can only go where it sees one of them, so one of the two holds %6 and no square that sees both can (%7).</source>
-        <translation>W-Wing: %1 e %2 possono contenere solo %3, e in %4, %5 può andare solo dove vede una di esse, quindi una delle due contiene %6 e nessuna casella che le vede entrambe può (%7).</translation>
+        <translation>W-Wing: %1 e %2 possono contenere solo %3, e %4, %5 può andare solo dove vede una di esse, quindi una delle due contiene %6 e nessuna casella che le vede entrambe può (%7).</translation>
     </message>
     <message>
         <source>Simple colouring: %1 goes either in every square of one colour or in every square of the other (%2 | %3); two of the first share a unit, so %1 goes in the second and not in %2.</source>
@@ -1036,7 +1024,7 @@ inserito il Sudoku stampato</translation>
     </message>
     <message>
         <source>%1 would have no place in %2</source>
-        <translation>%1 non avrebbe posto in %2</translation>
+        <translation>%1 non avrebbe posto %2</translation>
     </message>
     <message>
         <source>a unit would hold a digit twice</source>
@@ -1160,15 +1148,15 @@ inserito il Sudoku stampato</translation>
     </message>
     <message>
         <source>Skyscraper: in %1 and in %2, %3 can only go in two squares each; %4 and %5 share a line, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
-        <translation>Grattacielo: in %1 e in %2, %3 può andare solo in due caselle ciascuna; %4 e %5 sono sulla stessa linea, quindi al più una di esse contiene %3, e %3 va in %6 o in %7: nessuna casella che le vede entrambe può contenerlo (%8).</translation>
+        <translation>Grattacielo: %1 e %2, %3 può andare solo in due caselle ciascuna; %4 e %5 sono sulla stessa linea, quindi al più una di esse contiene %3, e %3 va in %6 o in %7: nessuna casella che le vede entrambe può contenerlo (%8).</translation>
     </message>
     <message>
         <source>2-String Kite: in %1 and in %2, %3 can only go in two squares each; %4 and %5 share a block, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
-        <translation>Aquilone: in %1 e in %2, %3 può andare solo in due caselle ciascuna; %4 e %5 sono nello stesso blocco, quindi al più una di esse contiene %3, e %3 va in %6 o in %7: nessuna casella che le vede entrambe può contenerlo (%8).</translation>
+        <translation>Aquilone: %1 e %2, %3 può andare solo in due caselle ciascuna; %4 e %5 sono nello stesso blocco, quindi al più una di esse contiene %3, e %3 va in %6 o in %7: nessuna casella che le vede entrambe può contenerlo (%8).</translation>
     </message>
     <message>
         <source>Turbot fish: in %1 and in %2, %3 can only go in two squares each; %4 and %5 see each other, so at most one of them holds %3, and %3 goes in %6 or in %7: no square that sees both can hold it (%8).</source>
-        <translation>Pesce rombo: in %1 e in %2, %3 può andare solo in due caselle ciascuna; %4 e %5 si vedono, quindi al più una di esse contiene %3, e %3 va in %6 o in %7: nessuna casella che le vede entrambe può contenerlo (%8).</translation>
+        <translation>Pesce rombo: %1 e %2, %3 può andare solo in due caselle ciascuna; %4 e %5 si vedono, quindi al più una di esse contiene %3, e %3 va in %6 o in %7: nessuna casella che le vede entrambe può contenerlo (%8).</translation>
     </message>
     <message>
         <source>Remote pair: the squares of the chain %1 can only hold %2, in turn; %3 and %4 are an odd number of links apart, so they hold one each, and no square that sees both can hold either (%5).</source>
@@ -1176,7 +1164,7 @@ inserito il Sudoku stampato</translation>
     </message>
     <message>
         <source>Empty rectangle: in block %1, %2 can only go in %3 or in %4, and in %5 only in %6 or in %7; if %7 does not hold it, %6 does, and block %1 holds it in %4; either way %8 cannot hold %2.</source>
-        <translation>Rettangolo vuoto: nel blocco %1, %2 può andare solo in %3 o in %4, e in %5 solo in %6 o in %7; se %7 non lo contiene, lo contiene %6, e il blocco %1 lo contiene in %4; in ogni caso %8 non può contenere %2.</translation>
+        <translation>Rettangolo vuoto: nel blocco %1, %2 può andare solo %3 o %4, e %5 solo in %6 o in %7; se %7 non lo contiene, lo contiene %6, e il blocco %1 lo contiene %4; in ogni caso %8 non può contenere %2.</translation>
     </message>
     <message>
         <source>%1: in rows %2, %3 can only go in columns %4 or in %5, all in block %6; either way %3 cannot go in the squares of those columns in block %6 (%7).</source>
@@ -1276,15 +1264,15 @@ inserito il Sudoku stampato</translation>
     </message>
     <message>
         <source>Unique rectangle type 4: %1 can only hold %2; in %3, %4 can only go in %5, so one of those holds it, and if either held %6 too the four could swap %2 and the puzzle would have two solutions: %5 cannot hold %6.</source>
-        <translation>Rettangolo unico tipo 4: %1 possono contenere solo %2; in %3, %4 può andare solo in %5, quindi una di esse lo contiene, e se una contenesse anche %6, le quattro potrebbero scambiare %2 e il Sudoku avrebbe due soluzioni: %5 non possono contenere %6.</translation>
+        <translation>Rettangolo unico tipo 4: %1 possono contenere solo %2; %3, %4 può andare solo in %5, quindi una di esse lo contiene, e se una contenesse anche %6, le quattro potrebbero scambiare %2 e il Sudoku avrebbe due soluzioni: %5 non possono contenere %6.</translation>
     </message>
     <message>
         <source>Unique rectangle type 3: %1 can only hold %2, so one of %3 holds %4 (else the four could swap %2 and the puzzle would have two solutions); with %5 they hold %6 between them, so no other square of %7 can (%8).</source>
-        <translation>Rettangolo unico tipo 3: %1 possono contenere solo %2, quindi una di %3 contiene uno di %4 (altrimenti le quattro potrebbero scambiare %2 e il Sudoku avrebbe due soluzioni); con %5 contengono %6 fra tutte, quindi nessun’altra casella di %7 può (%8).</translation>
+        <translation>Rettangolo unico tipo 3: %1 possono contenere solo %2, quindi una di %3 contiene uno di %4 (altrimenti le quattro potrebbero scambiare %2 e il Sudoku avrebbe due soluzioni); con %5 contengono %6 fra tutte, quindi nessun’altra casella %7 può (%8).</translation>
     </message>
     <message>
         <source>Hidden rectangle: %1 can only hold %2, and in %3 and in %4, %5 can only go in the rectangle %6; if %7 held %8, the four could swap %2 and the puzzle would have two solutions, so it cannot.</source>
-        <translation>Rettangolo nascosto: %1 può contenere solo %2, e in %3 e in %4, %5 può andare solo nel rettangolo %6; se %7 contenesse %8, le quattro potrebbero scambiare %2 e il Sudoku avrebbe due soluzioni, quindi non può.</translation>
+        <translation>Rettangolo nascosto: %1 può contenere solo %2, e %3 e %4, %5 può andare solo nel rettangolo %6; se %7 contenesse %8, le quattro potrebbero scambiare %2 e il Sudoku avrebbe due soluzioni, quindi non può.</translation>
     </message>
     <message>
         <source>BUG+1: every open square but %1 can hold two digits, and it three; every digit can go in two places in every unit but %2, which can go in three in each unit of that square; unless it holds %2, the grid would allow two solutions, so it holds %2.</source>
@@ -1321,6 +1309,36 @@ inserito il Sudoku stampato</translation>
     <message>
         <source>the %1 placements listed below follow</source>
         <translation>seguono i %1 inserimenti elencati sotto</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <comment>after in</comment>
+        <translation>nella riga %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <comment>after in</comment>
+        <translation>nella colonna %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <comment>after in</comment>
+        <translation>nel blocco %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <comment>after of</comment>
+        <translation>della riga %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <comment>after of</comment>
+        <translation>della colonna %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <comment>after of</comment>
+        <translation>del blocco %1</translation>
     </message>
 </context>
 <context>

@@ -887,18 +887,6 @@ Sudoku hebt ingevuld</translation>
 <context>
     <name>steps</name>
     <message>
-        <source>row %1</source>
-        <translation>rij %1</translation>
-    </message>
-    <message>
-        <source>column %1</source>
-        <translation>kolom %1</translation>
-    </message>
-    <message>
-        <source>block %1</source>
-        <translation>blok %1</translation>
-    </message>
-    <message>
         <source>%1 and %2</source>
         <translation>%1 en %2</translation>
     </message>
@@ -940,15 +928,15 @@ Sudoku hebt ingevuld</translation>
     </message>
     <message>
         <source>Naked pair: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Naakt paar: %1 kan alleen %2 bevatten, dus geen ander vakje van %3 kan dat.</translation>
+        <translation>Naakt paar: %1 kunnen alleen %2 bevatten, dus geen ander vakje van %3 kan dat.</translation>
     </message>
     <message>
         <source>Naked triple: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Naakt drietal: %1 kan alleen %2 bevatten, dus geen ander vakje van %3 kan dat.</translation>
+        <translation>Naakt drietal: %1 kunnen alleen %2 bevatten, dus geen ander vakje van %3 kan dat.</translation>
     </message>
     <message>
         <source>Naked quad: %1 can only hold %2, so no other square of %3 can.</source>
-        <translation>Naakt viertal: %1 kan alleen %2 bevatten, dus geen ander vakje van %3 kan dat.</translation>
+        <translation>Naakt viertal: %1 kunnen alleen %2 bevatten, dus geen ander vakje van %3 kan dat.</translation>
     </message>
     <message>
         <source>Hidden pair: in %1, %2 can only go in %3, so those squares can hold nothing else.</source>
@@ -1321,6 +1309,36 @@ Sudoku hebt ingevuld</translation>
     <message>
         <source>the %1 placements listed below follow</source>
         <translation>volgen de %1 plaatsingen hieronder</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <comment>after in</comment>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <comment>after in</comment>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <comment>after in</comment>
+        <translation>blok %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <comment>after of</comment>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <comment>after of</comment>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <comment>after of</comment>
+        <translation>blok %1</translation>
     </message>
 </context>
 <context>
