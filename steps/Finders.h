@@ -15,6 +15,7 @@ std::optional<Step> HiddenSubset(const Grid& G, int Size);
 
 // Intersections.cpp
 std::optional<Step> LockedCandidates(const Grid& G);
+std::optional<Step> SueDeCoq(const Grid& G);
 
 // Fish.cpp
 std::optional<Step> Fish(const Grid& G, int Size);

@@ -39,6 +39,13 @@ Message Plain(std::string Text) {
     return Message("%1", std::move(Text));
 }
 
+Message UnitName(int U) {
+    const std::string N = Num(U % 9 + 1);
+    return U < 9    ? Message(VINTREL_TEXT("steps", "row %1"), N)
+           : U < 18 ? Message(VINTREL_TEXT("steps", "column %1"), N)
+                    : Message(VINTREL_TEXT("steps", "block %1"), N);
+}
+
 Message UnitIn(int U) {
     const std::string N = Num(U % 9 + 1);
     Message Out = U < 9    ? Message(VINTREL_TEXT3("steps", "row %1", "after in"), N)

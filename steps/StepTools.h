@@ -84,7 +84,9 @@ using board::Message;
 std::string Num(int N);
 // A value that needs no translation, as a part.
 Message Plain(std::string Text);
-// "row 3", "column 4", "block 5", where a template has it after "in" ("in %1"), or after "of":
+// "row 3", "column 4", "block 5"
+Message UnitName(int U);
+// The same where a template has it after "in" ("in %1"), or after "of":
 // translations give each its own form ("la ligne 3" after "dans", "du bloc 5" for "of block 5").
 Message UnitIn(int U);
 Message UnitOf(int U);

@@ -49,6 +49,7 @@ enum class Technique {
     SashimiSwordfish,
     FinnedJellyfish,
     SashimiJellyfish,
+    SueDeCoq,
     SimpleColouring,
     XChain,
     XYChain,

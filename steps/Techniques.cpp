@@ -88,6 +88,7 @@ constexpr std::array<Entry, TechniqueCount> Table{{
      [](const Grid& G) { return find::FinnedFish(G, 4, false); }},
     {Technique::SashimiJellyfish, "sashimi-jellyfish", VINTREL_TEXT("steps", "Sashimi Jellyfish"),
      5.6, [](const Grid& G) { return find::FinnedFish(G, 4, true); }},
+    {Technique::SueDeCoq, "sue-de-coq", VINTREL_TEXT("steps", "Sue de Coq"), 5.0, find::SueDeCoq},
     {Technique::SimpleColouring, "simple-colouring", VINTREL_TEXT("steps", "Simple colouring"), 4.8,
      find::SimpleColouring},
     {Technique::XChain, "x-chain", VINTREL_TEXT("steps", "X-chain"), 6.2, find::XChain},

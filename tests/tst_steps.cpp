@@ -638,6 +638,23 @@ void TestSteps::candidateStates_data() {
            "rows 3 and 9 (6, 7 and 9) = 7 in the almost locked set column 8, rows 3 and 9 "
            "(6, 7 and 9) shows that 7 goes in row 3, column 8 or in column 8, rows 3 and 9, "
            "so no square that sees both can hold it (row 6, column 8).";
+    QTest::newRow("sue de coq")
+        << "sue-de-coq"
+        << "...4....9...4...891......89....5.......4..7....3.......2.......1.....7.9.....6..."
+           "...456......4..7..1...5.7...2..........4.67..........9.......8.1.....7....3......"
+           ".2...6..9..3.......2....7.91.............67.........8.....5..........7.9...4....."
+           ".2.45...9...4....9.2..5...9.....6.......5...91..........3.............8.......7.."
+           "..3.5...9.....6.....3.5...9.......8.....5...9......7.....4......2.......1........"
+           "1..............78.......78....4.......3.......2...............9.....6.......5...."
+           "..3.....9.2............6.....3.....91............5..........7.....4............8."
+           "......7..1..........3.....9..3.....9.......8....4..........6.......5.....2......."
+           ".......8.....5.......4...........7...2............6...1..........3..............9"
+        << "r1c3-9 r2c1-4 r3c1-9 r3c3-9"
+        << "Sue de Coq: column 2, rows 1 and 2, where block 1 meets column 2, hold 4, 7, 8 "
+           "and 9 between them; with row 6, column 2 (7 and 8) and row 1, column 1 (4 and 9) "
+           "they are as many squares as digits, so those digits are theirs: 7 and 8 leave "
+           "the rest of the line, 4 and 9 the rest of the block, and any other of them both "
+           "(column 1, rows 2 and 3; column 3, rows 1 and 3).";
 }
 
 // Each technique on a state where it applies: exactly its results (and, where given, its

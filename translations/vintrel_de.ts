@@ -1340,6 +1340,26 @@ gedruckte Sudoku eingetragen haben</translation>
         <comment>after of</comment>
         <translation>des Blocks %1</translation>
     </message>
+    <message>
+        <source>Sue de Coq: %1, where block %2 meets %3, hold %4 between them; with %5 (%6) and %7 (%8) they are as many squares as digits, so those digits are theirs: %6 leave the rest of the line, %8 the rest of the block, and any other of them both (%9).</source>
+        <translation>Sue de Coq: %1, wo Block %2 auf %3 trifft, enthalten zusammen %4; mit %5 (%6) und %7 (%8) sind es so viele Felder wie Ziffern, also gehören ihnen diese Ziffern: %6 verlassen den Rest der Linie, %8 den Rest des Blocks, und jede andere davon beide (%9).</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>Block %1</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

@@ -1340,6 +1340,26 @@ introducido el Sudoku impreso</translation>
         <comment>after of</comment>
         <translation>del bloque %1</translation>
     </message>
+    <message>
+        <source>Sue de Coq: %1, where block %2 meets %3, hold %4 between them; with %5 (%6) and %7 (%8) they are as many squares as digits, so those digits are theirs: %6 leave the rest of the line, %8 the rest of the block, and any other of them both (%9).</source>
+        <translation>Sue de Coq: %1, donde el bloque %2 se cruza con %3, contienen %4 entre todas; con %5 (%6) y %7 (%8) son tantas casillas como dígitos, así que esos dígitos son suyos: %6 dejan el resto de la línea, %8 el resto del bloque, y cualquier otro de ellos ambos (%9).</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la fila %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>la columna %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>el bloque %1</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

@@ -1340,6 +1340,26 @@ saisi le Sudoku imprimé</translation>
         <comment>after of</comment>
         <translation>du bloc %1</translation>
     </message>
+    <message>
+        <source>Sue de Coq: %1, where block %2 meets %3, hold %4 between them; with %5 (%6) and %7 (%8) they are as many squares as digits, so those digits are theirs: %6 leave the rest of the line, %8 the rest of the block, and any other of them both (%9).</source>
+        <translation>Sue de Coq : %1, où le bloc %2 rencontre %3, contiennent %4 à elles toutes ; avec %5 (%6) et %7 (%8), elles sont autant de cases que de chiffres, donc ces chiffres sont les leurs : %6 quittent le reste de la ligne, %8 le reste du bloc, et tout autre d’entre eux les deux (%9).</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>la colonne %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>le bloc %1</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

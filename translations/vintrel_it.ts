@@ -1340,6 +1340,26 @@ inserito il Sudoku stampato</translation>
         <comment>after of</comment>
         <translation>del blocco %1</translation>
     </message>
+    <message>
+        <source>Sue de Coq: %1, where block %2 meets %3, hold %4 between them; with %5 (%6) and %7 (%8) they are as many squares as digits, so those digits are theirs: %6 leave the rest of the line, %8 the rest of the block, and any other of them both (%9).</source>
+        <translation>Sue de Coq: %1, dove il blocco %2 incontra %3, contengono %4 fra tutte; con %5 (%6) e %7 (%8) sono tante caselle quante cifre, quindi quelle cifre sono loro: %6 lasciano il resto della linea, %8 il resto del blocco, e ogni altra di esse entrambi (%9).</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la riga %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>la colonna %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>il blocco %1</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

@@ -1340,6 +1340,26 @@ Sudoku hebt ingevuld</translation>
         <comment>after of</comment>
         <translation>blok %1</translation>
     </message>
+    <message>
+        <source>Sue de Coq: %1, where block %2 meets %3, hold %4 between them; with %5 (%6) and %7 (%8) they are as many squares as digits, so those digits are theirs: %6 leave the rest of the line, %8 the rest of the block, and any other of them both (%9).</source>
+        <translation>Sue de Coq: %1, waar blok %2 %3 kruist, bevatten samen %4; met %5 (%6) en %7 (%8) zijn het evenveel vakjes als cijfers, dus die cijfers zijn van hen: %6 verlaten de rest van de lijn, %8 de rest van het blok, en elk ander ervan beide (%9).</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>kolom %1</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>blok %1</translation>
+    </message>
+    <message>
+        <source>Sue de Coq</source>
+        <translation>Sue de Coq</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
