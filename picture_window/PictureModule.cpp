@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureModule.h"
 
+#include <algorithm>
+
 #include "Modules.h"
 #include "PuzzleText.h"
 #include "Storage.h"
@@ -130,6 +132,28 @@ PictureRead ReadPicture(const PictureSource& Source) {
     return Result;
 }
 
+QStringList ReadingDoubts(const picture::Reading& Read, int Solutions, bool Mended) {
+    QStringList Doubts;
+    if (Solutions != 1 && !Mended)
+        Doubts << (Solutions == 0
+                       ? QCoreApplication::translate(
+                             "picture", "The puzzle as read has no solution, and no change of "
+                                        "one or two doubtful squares gives it one: compare it "
+                                        "with the picture.")
+                       : QCoreApplication::translate(
+                             "picture", "The puzzle as read has more than one solution, and no "
+                                        "change of one or two doubtful squares gives it one: "
+                                        "compare it with the picture."));
+    const auto Doubtful = std::count_if(Read.Squares.begin(), Read.Squares.end(),
+                                        [](const picture::Square& S) { return S.Unsure(); });
+    if (Doubtful * 4 > 81)
+        Doubts << QCoreApplication::translate("picture",
+                                              "%1 of the 81 squares are doubtful: compare the "
+                                              "reading with the picture.")
+                      .arg(Doubtful);
+    return Doubts;
+}
+
 QString ReadPuzzleLine(const QString& Path, QString& Problem) {
     const PictureRead Read = ReadPicture({Path, {}, {}});
     if (!Read.Problem.isEmpty()) {
@@ -137,9 +161,12 @@ QString ReadPuzzleLine(const QString& Path, QString& Problem) {
         return {};
     }
     board::Grid Digits = Read.Read.Digits();
-    if (const auto Changes = Reader()->Propose(Read.Read))
+    const auto Changes = Reader()->Propose(Read.Read);
+    if (Changes)
         for (const picture::Change& C : *Changes)
             Digits[C.Index] = C.Digit;
+    Problem = ReadingDoubts(Read.Read, Reader()->Solutions(Digits), Changes.has_value())
+                  .join(QLatin1Char('\n'));
     return QString::fromStdString(board::WritePuzzle(Digits));
 }
 

@@ -43,9 +43,14 @@ struct PictureRead {
 // thread first: the module is loaded there.
 PictureRead ReadPicture(const PictureSource& Source);
 
+// What makes a reading one not to trust without a look, one sentence each: the puzzle as read
+// (Digits, Solutions of them) has no solution or several and nothing mends it (Mended: a change
+// was found), or more than a quarter of the squares are doubtful. Empty when neither holds.
+QStringList ReadingDoubts(const picture::Reading& Read, int Solutions, bool Mended);
+
 // The puzzle as --read-picture prints it: 81 characters, '.' for an empty square, with the
 // reading window's first proposal applied. Empty with Problem set when the picture cannot be
-// read or holds no grid.
+// read or holds no grid; otherwise Problem holds ReadingDoubts, if any, one to a line.
 QString ReadPuzzleLine(const QString& Path, QString& Problem);
 
 } // namespace picture_window

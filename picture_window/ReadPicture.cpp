@@ -290,14 +290,14 @@ void TfReadPicture::Update() {
         Verdict->setText(tr("No solution: a square was probably read wrong."));
     else
         Verdict->setText(tr("More than one solution: a given was probably missed."));
-    if (Count != 1 && Reader) {
-        picture::Reading Now = Reading;
-        for (int I = 0; I < 81; ++I)
-            if (Mended[I] || Now.Squares[I].Digit != Digits[I])
-                Now.Squares[I] = {Digits[I], 1, Digits[I], 0};
+    // The reading with the user's mending: a square mended is sure.
+    picture::Reading Now = Reading;
+    for (int I = 0; I < 81; ++I)
+        if (Mended[I] || Now.Squares[I].Digit != Digits[I])
+            Now.Squares[I] = {Digits[I], 1, Digits[I], 0};
+    if (Count != 1 && Reader)
         if (const auto Changes = Reader->Propose(Now))
             Proposed = *Changes;
-    }
     QStringList Parts;
     for (const picture::Change& C : Proposed)
         Parts << (C.Digit == 0 ? tr("%1 empty").arg(Where(C.Index))
@@ -308,6 +308,9 @@ void TfReadPicture::Update() {
                             : tr("Reading %1 and %2 gives one solution.").arg(Parts[0], Parts[1]));
     ProposalText->setVisible(!Proposed.empty());
     Accept->setVisible(!Proposed.empty());
+    // A reading not to trust without a look says so in the verdict.
+    if (const QStringList Doubts = ReadingDoubts(Now, Count, !Proposed.empty()); !Doubts.isEmpty())
+        Verdict->setText(Verdict->text() + QLatin1Char(' ') + Doubts.join(QLatin1Char(' ')));
     Grid->SetDigits(Digits, Mended);
     Grid->SetProposal(Proposed);
 }

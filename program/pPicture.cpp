@@ -26,5 +26,11 @@ int PrintPicture(const QString& File, int Argc, char** Argv) {
         return 1;
     }
     std::printf("%s\n", qPrintable(Line));
+    // A reading not to trust without a look says so, one line each; it is still the reading.
+    if (!Problem.isEmpty()) {
+        std::fflush(stdout);
+        for (const QString& Doubt : Problem.split(QLatin1Char('\n')))
+            std::fprintf(stderr, "vintrel: %s: %s\n", qPrintable(File), qPrintable(Doubt));
+    }
     return 0;
 }

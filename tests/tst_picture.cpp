@@ -392,6 +392,13 @@ private slots:
         Missing[Left] = QLatin1Char('.');
         QVERIFY(Photographed(Page(Missing, QStringLiteral("DejaVu Sans")), 3).save(Path));
 
+        // --read-picture prints the reading and says on standard error that it wants a look.
+        QString Doubts;
+        QCOMPARE(picture_window::ReadPuzzleLine(Path, Doubts),
+                 QString::fromStdString(board::WritePuzzle(FromText(Missing))));
+        QVERIFY2(Doubts.startsWith(QStringLiteral("The puzzle as read has more than one solution")),
+                 qPrintable(Doubts));
+
         Program P;
         // Cancel leaves the board alone.
         QList<SeenBox> Boxes = WithBoxesClosed(
@@ -437,7 +444,11 @@ private slots:
                          QList<QAccessibleInterface*>{Cell});
                 QTest::mouseClick(Modal->findChild<QPushButton*>("bbUsePuzzle"), Qt::LeftButton);
             });
-        QCOMPARE(Verdicts, QStringLiteral("More than one solution: a given was probably missed.|"
+        // With no change that mends it, the reading says it wants a look.
+        QCOMPARE(Verdicts, QStringLiteral("More than one solution: a given was probably missed. "
+                                          "The puzzle as read has more than one solution, and no "
+                                          "change of one or two doubtful squares gives it one: "
+                                          "compare it with the picture.|"
                                           "One solution: ready to use."));
         QCOMPARE(QString::fromStdString(board::WritePuzzle(board::Shown(P.fSudoku.Sudoku())))
                      .remove('\n'),

@@ -805,6 +805,18 @@ gedruckte Sudoku eingetragen haben</translation>
         <source>the picture is too large to read into memory.</source>
         <translation>das Bild ist zu groß, um es in den Speicher zu lesen.</translation>
     </message>
+    <message>
+        <source>The puzzle as read has no solution, and no change of one or two doubtful squares gives it one: compare it with the picture.</source>
+        <translation>Das gelesene Rätsel hat keine Lösung, und keine Änderung von ein oder zwei unsicheren Feldern gibt ihm eine: vergleichen Sie es mit dem Bild.</translation>
+    </message>
+    <message>
+        <source>The puzzle as read has more than one solution, and no change of one or two doubtful squares gives it one: compare it with the picture.</source>
+        <translation>Das gelesene Rätsel hat mehr als eine Lösung, und keine Änderung von ein oder zwei unsicheren Feldern gibt ihm genau eine: vergleichen Sie es mit dem Bild.</translation>
+    </message>
+    <message>
+        <source>%1 of the 81 squares are doubtful: compare the reading with the picture.</source>
+        <translation>%1 der 81 Felder sind unsicher: vergleichen Sie das Gelesene mit dem Bild.</translation>
+    </message>
 </context>
 <context>
     <name>picture_window::TReadGrid</name>

@@ -805,6 +805,18 @@ introducido el Sudoku impreso</translation>
         <source>the picture is too large to read into memory.</source>
         <translation>la imagen es demasiado grande para leerla en memoria.</translation>
     </message>
+    <message>
+        <source>The puzzle as read has no solution, and no change of one or two doubtful squares gives it one: compare it with the picture.</source>
+        <translation>El sudoku leído no tiene solución, y ningún cambio de una o dos casillas dudosas le da una: compárelo con la imagen.</translation>
+    </message>
+    <message>
+        <source>The puzzle as read has more than one solution, and no change of one or two doubtful squares gives it one: compare it with the picture.</source>
+        <translation>El sudoku leído tiene más de una solución, y ningún cambio de una o dos casillas dudosas le da una sola: compárelo con la imagen.</translation>
+    </message>
+    <message>
+        <source>%1 of the 81 squares are doubtful: compare the reading with the picture.</source>
+        <translation>%1 de las 81 casillas son dudosas: compare la lectura con la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>picture_window::TReadGrid</name>

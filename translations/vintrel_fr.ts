@@ -805,6 +805,18 @@ saisi le Sudoku imprimé</translation>
         <source>the picture is too large to read into memory.</source>
         <translation>l’image est trop grande pour être lue en mémoire.</translation>
     </message>
+    <message>
+        <source>The puzzle as read has no solution, and no change of one or two doubtful squares gives it one: compare it with the picture.</source>
+        <translation>La grille lue n’a pas de solution, et aucun changement d’une ou deux cases douteuses ne lui en donne une : comparez-la à l’image.</translation>
+    </message>
+    <message>
+        <source>The puzzle as read has more than one solution, and no change of one or two doubtful squares gives it one: compare it with the picture.</source>
+        <translation>La grille lue a plus d’une solution, et aucun changement d’une ou deux cases douteuses ne lui en donne une seule : comparez-la à l’image.</translation>
+    </message>
+    <message>
+        <source>%1 of the 81 squares are doubtful: compare the reading with the picture.</source>
+        <translation>%1 des 81 cases sont douteuses : comparez la lecture à l’image.</translation>
+    </message>
 </context>
 <context>
     <name>picture_window::TReadGrid</name>

@@ -805,6 +805,18 @@ inserito il Sudoku stampato</translation>
         <source>the picture is too large to read into memory.</source>
         <translation>l’immagine è troppo grande per essere letta in memoria.</translation>
     </message>
+    <message>
+        <source>The puzzle as read has no solution, and no change of one or two doubtful squares gives it one: compare it with the picture.</source>
+        <translation>Il Sudoku letto non ha soluzione, e nessun cambio di una o due caselle dubbie gliene dà una: confrontalo con l’immagine.</translation>
+    </message>
+    <message>
+        <source>The puzzle as read has more than one solution, and no change of one or two doubtful squares gives it one: compare it with the picture.</source>
+        <translation>Il Sudoku letto ha più di una soluzione, e nessun cambio di una o due caselle dubbie gliene dà una sola: confrontalo con l’immagine.</translation>
+    </message>
+    <message>
+        <source>%1 of the 81 squares are doubtful: compare the reading with the picture.</source>
+        <translation>%1 delle 81 caselle sono dubbie: confronta la lettura con l’immagine.</translation>
+    </message>
 </context>
 <context>
     <name>picture_window::TReadGrid</name>

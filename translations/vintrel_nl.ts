@@ -805,6 +805,18 @@ Sudoku hebt ingevuld</translation>
         <source>the picture is too large to read into memory.</source>
         <translation>de afbeelding is te groot om in het geheugen te lezen.</translation>
     </message>
+    <message>
+        <source>The puzzle as read has no solution, and no change of one or two doubtful squares gives it one: compare it with the picture.</source>
+        <translation>De gelezen puzzel heeft geen oplossing, en geen wijziging van een of twee twijfelachtige vakjes geeft hem er een: vergelijk hem met de afbeelding.</translation>
+    </message>
+    <message>
+        <source>The puzzle as read has more than one solution, and no change of one or two doubtful squares gives it one: compare it with the picture.</source>
+        <translation>De gelezen puzzel heeft meer dan één oplossing, en geen wijziging van een of twee twijfelachtige vakjes geeft hem er precies een: vergelijk hem met de afbeelding.</translation>
+    </message>
+    <message>
+        <source>%1 of the 81 squares are doubtful: compare the reading with the picture.</source>
+        <translation>%1 van de 81 vakjes zijn twijfelachtig: vergelijk het gelezene met de afbeelding.</translation>
+    </message>
 </context>
 <context>
     <name>picture_window::TReadGrid</name>
