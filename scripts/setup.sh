@@ -8,7 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-l10n-tools qt6-translations-l10n qt6-wayland
   libfontconfig-dev fonts-liberation
-  libopencv-dev qt6-image-formats-plugins
+  libopencv-core-dev libopencv-imgproc-dev libopencv-calib3d-dev libopencv-ml-dev
+  qt6-image-formats-plugins
   fonts-dejavu-core fonts-dejavu-extra fonts-freefont-ttf fonts-urw-base35 fonts-crosextra-carlito
   fonts-crosextra-caladea fonts-texgyre
   libbenchmark-dev libqqwing-dev xz-utils
