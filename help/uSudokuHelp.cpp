@@ -107,6 +107,9 @@ QString TfDlgHelp::Text() {
               "it. When one or two doubtful squares read otherwise give one solution, the window "
               "proposes it in green: <b>Accept Change</b> takes it. <b>Use This Puzzle</b> puts "
               "the puzzle on the board as Paste Puzzle does.</p>") +
+           tr("<p>A picture taken sideways or upside down is turned and read upright, and the "
+              "window says so; <b>Turn Left</b> and <b>Turn Right</b> read it again a quarter "
+              "turn further.</p>") +
            QStringLiteral("<h3>%1</h3>").arg(tr("The keyboard in the main grid")) +
            tr("<p>After F6 a frame marks one square. The arrow keys move it, Home and End go "
               "to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter "

@@ -28,4 +28,8 @@ Reading Read(const QImage& Picture) {
     return Read(Picture, Digits::Builtin());
 }
 
+Reading Turn(const Reading& Read, int Quarters) {
+    return Turn(Read, Quarters, Digits::Builtin());
+}
+
 } // namespace picture

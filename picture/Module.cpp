@@ -4,9 +4,13 @@
 namespace picture {
 
 const Api& ModuleApi() {
-    static const Api Functions{ApiVersion, &Load,
-                               &Decode,    static_cast<Reading (*)(const QImage&)>(&Read),
-                               &Propose,   &Solutions};
+    static const Api Functions{ApiVersion,
+                               &Load,
+                               &Decode,
+                               static_cast<Reading (*)(const QImage&)>(&Read),
+                               &Propose,
+                               &Solutions,
+                               static_cast<Reading (*)(const Reading&, int)>(&Turn)};
     return Functions;
 }
 

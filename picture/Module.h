@@ -15,9 +15,10 @@ struct Api {
     Reading (*Read)(const QImage& Picture);
     std::optional<std::vector<Change>> (*Propose)(const Reading& Read);
     int (*Solutions)(const std::array<int, 81>& Digits);
+    Reading (*Turn)(const Reading& Read, int Quarters);
 };
 
-constexpr int ApiVersion = 2;
+constexpr int ApiVersion = 3;
 
 // The reader's functions, as the module hands them out.
 const Api& ModuleApi();

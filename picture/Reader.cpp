@@ -94,6 +94,72 @@ Loaded Decode(const QByteArray& Data) {
     return Decoded(Data);
 }
 
+namespace {
+
+// Every square of a straightened grid read.
+void ReadSquares(const cv::Mat& Straight, const Digits& Model, Reading& Result) {
+    Result.Straight = QImage(Straight.data, Straight.cols, Straight.rows,
+                             static_cast<qsizetype>(Straight.step), QImage::Format_Grayscale8)
+                          .copy();
+    Result.Squares = {};
+    const Cutter Squares(Straight);
+    for (int Index = 0; Index < 81; ++Index) {
+        const cv::Mat Digit = Squares.Digit(Index);
+        if (Digit.empty())
+            continue;
+        const Scores Score = Model.Classify(Digit);
+        std::array<int, 10> Order;
+        std::iota(Order.begin(), Order.end(), 0);
+        std::sort(Order.begin(), Order.end(), [&](int A, int B) { return Score[A] > Score[B]; });
+        Result.Squares[static_cast<std::size_t>(Index)] = {Order[0], Score[Order[0]], Order[1],
+                                                           Score[Order[1]]};
+    }
+}
+
+// A straightened grid turned a number of quarter turns clockwise.
+cv::Mat Turned(const cv::Mat& Straight, int Quarters) {
+    cv::Mat Out;
+    switch ((Quarters % 4 + 4) % 4) {
+    case 1:
+        cv::rotate(Straight, Out, cv::ROTATE_90_CLOCKWISE);
+        return Out;
+    case 2:
+        cv::rotate(Straight, Out, cv::ROTATE_180);
+        return Out;
+    case 3:
+        cv::rotate(Straight, Out, cv::ROTATE_90_COUNTERCLOCKWISE);
+        return Out;
+    default:
+        return Straight.clone();
+    }
+}
+
+// How sure a reading is: one solution first, then the mean confidence of its digits.
+std::pair<bool, double> Sureness(const Reading& Read) {
+    double Sum = 0;
+    int N = 0;
+    for (const Square& S : Read.Squares)
+        if (S.Digit != 0) {
+            Sum += S.Confidence;
+            ++N;
+        }
+    return {Solutions(Read.Digits()) == 1, N == 0 ? 0.0 : Sum / N};
+}
+
+// Unsure: no solution or several, or more than a quarter of the squares doubtful.
+bool Unsure(const Reading& Read) {
+    const auto Doubtful = std::count_if(Read.Squares.begin(), Read.Squares.end(),
+                                        [](const Square& S) { return S.Unsure(); });
+    return Doubtful * 4 > 81 || Solutions(Read.Digits()) != 1;
+}
+
+cv::Mat MatOf(const QImage& Grey) {
+    return cv::Mat(Grey.height(), Grey.width(), CV_8UC1, const_cast<uchar*>(Grey.constBits()),
+                   static_cast<std::size_t>(Grey.bytesPerLine()));
+}
+
+} // namespace
+
 Reading Read(const QImage& Picture, const Digits& Model) {
     Reading Result;
     if (Picture.isNull())
@@ -104,20 +170,28 @@ Reading Read(const QImage& Picture, const Digits& Model) {
         return Result;
     Result.Found = true;
     const cv::Mat Straight = Straighten(Source, *Corners);
-    Result.Straight = QImage(Straight.data, Straight.cols, Straight.rows,
-                             static_cast<qsizetype>(Straight.step), QImage::Format_Grayscale8)
-                          .copy();
-    const Cutter Squares(Straight);
-    for (int Index = 0; Index < 81; ++Index) {
-        const cv::Mat Digit = Squares.Digit(Index);
-        if (Digit.empty())
-            continue;
-        const Scores Score = Model.Classify(Digit);
-        std::array<int, 10> Order;
-        std::iota(Order.begin(), Order.end(), 0);
-        std::sort(Order.begin(), Order.end(), [&](int A, int B) { return Score[A] > Score[B]; });
-        Result.Squares[Index] = {Order[0], Score[Order[0]], Order[1], Score[Order[1]]};
+    ReadSquares(Straight, Model, Result);
+    if (!Unsure(Result))
+        return Result;
+    // A picture taken sideways or upside down (or with a wrong orientation tag): the other turns.
+    Reading Best = Result;
+    for (int Quarters = 1; Quarters < 4; ++Quarters) {
+        Reading Other = Result;
+        Other.Turned = Quarters;
+        ReadSquares(Turned(Straight, Quarters), Model, Other);
+        if (Sureness(Other) > Sureness(Best))
+            Best = Other;
     }
+    return Best;
+}
+
+Reading Turn(const Reading& Read, int Quarters, const Digits& Model) {
+    Reading Result = Read;
+    if (!Read.Found || Read.Straight.isNull())
+        return Result;
+    const QImage Grey = Read.Straight.convertToFormat(QImage::Format_Grayscale8);
+    Result.Turned = ((Read.Turned + Quarters) % 4 + 4) % 4;
+    ReadSquares(Turned(MatOf(Grey), Quarters), Model, Result);
     return Result;
 }
 

@@ -27,7 +27,8 @@ struct Square {
 struct Reading {
     bool Found = false;               // a grid was found
     std::array<Square, 81> Squares{}; // reading order
-    QImage Straight;                  // the grid, straightened (grey)
+    QImage Straight;                  // the grid, straightened (grey), turned as read
+    int Turned = 0;                   // quarter turns clockwise given to the picture
     std::array<int, 81> Digits() const {
         std::array<int, 81> Result{};
         for (int I = 0; I < 81; ++I)
@@ -67,9 +68,14 @@ Loaded Load(const QString& Path);
 // Decodes picture data (a drop or the clipboard), with the same limits.
 Loaded Decode(const QByteArray& Data);
 
-// Finds and reads the grid.
+// Finds and reads the grid. When the reading upright is unsure (the puzzle as read has no
+// solution or several, or many squares are doubtful), the grid is read in its other quarter
+// turns too, and the turn the model is surest of kept.
 Reading Read(const QImage& Picture);
 Reading Read(const QImage& Picture, const Digits& Model);
+// The same grid read again after Quarters more quarter turns clockwise (negative: anticlockwise).
+Reading Turn(const Reading& Read, int Quarters);
+Reading Turn(const Reading& Read, int Quarters, const Digits& Model);
 
 // A change of one or two of the least certain squares to their second reading that leaves a
 // puzzle with exactly one solution, when the reading itself has none or several.

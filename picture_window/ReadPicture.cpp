@@ -211,6 +211,15 @@ TfReadPicture::TfReadPicture(QWidget* Parent)
     ProposalRow->addWidget(Accept);
     Layout->addLayout(ProposalRow);
     auto* Buttons = new QDialogButtonBox(this);
+    // A picture read the wrong way up: a quarter turn either way, read again.
+    TurnLeft = Buttons->addButton(tr("Turn &Left"), QDialogButtonBox::ActionRole);
+    TurnLeft->setObjectName(QStringLiteral("bbTurnLeft"));
+    TurnLeft->setAutoDefault(false);
+    TurnRight = Buttons->addButton(tr("Turn &Right"), QDialogButtonBox::ActionRole);
+    TurnRight->setObjectName(QStringLiteral("bbTurnRight"));
+    TurnRight->setAutoDefault(false);
+    connect(TurnLeft, &QPushButton::clicked, this, [this] { TurnBy(-1); });
+    connect(TurnRight, &QPushButton::clicked, this, [this] { TurnBy(1); });
     Use = Buttons->addButton(tr("&Use This Puzzle"), QDialogButtonBox::AcceptRole);
     Use->setObjectName(QStringLiteral("bbUsePuzzle"));
     Cancel = Buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
@@ -262,6 +271,12 @@ bool TfReadPicture::Show(const picture::Reading& Read) {
     return true;
 }
 
+void TfReadPicture::TurnBy(int Quarters) {
+    if (!Reader || !Reading.Found)
+        return;
+    Show(Reader->Turn(Reading, Quarters));
+}
+
 void TfReadPicture::MendSquare(int Index, int Digit) {
     if (Index < 0 || Index > 80 || Digit < 0 || Digit > 9)
         return;
@@ -308,6 +323,12 @@ void TfReadPicture::Update() {
                             : tr("Reading %1 and %2 gives one solution.").arg(Parts[0], Parts[1]));
     ProposalText->setVisible(!Proposed.empty());
     Accept->setVisible(!Proposed.empty());
+    // The reader turned the picture to read it: said first.
+    if (Reading.Turned != 0)
+        Verdict->setText((Reading.Turned == 2   ? tr("Read upside down.")
+                          : Reading.Turned == 1 ? tr("Read turned a quarter turn clockwise.")
+                                                : tr("Read turned a quarter turn anticlockwise.")) +
+                         QLatin1Char(' ') + Verdict->text());
     // A reading not to trust without a look says so in the verdict.
     if (const QStringList Doubts = ReadingDoubts(Now, Count, !Proposed.empty()); !Doubts.isEmpty())
         Verdict->setText(Verdict->text() + QLatin1Char(' ') + Doubts.join(QLatin1Char(' ')));

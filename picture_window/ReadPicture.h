@@ -68,6 +68,9 @@ public:
 
     // Shows a reading made elsewhere; false when it holds no grid.
     bool Show(const picture::Reading& Read);
+    // The grid read again a quarter turn further (1 clockwise, -1 anticlockwise); the squares
+    // mended so far are read again too.
+    void TurnBy(int Quarters);
 
     // The puzzle as it stands in the window, mends included.
     std::array<int, 81> Puzzle() const { return Digits; }
@@ -85,6 +88,8 @@ private:
     QLabel* Verdict = nullptr;
     QLabel* ProposalText = nullptr;
     QPushButton* Accept = nullptr;
+    QPushButton* TurnLeft = nullptr;
+    QPushButton* TurnRight = nullptr;
     QPushButton* Use = nullptr;
     QPushButton* Cancel = nullptr;
     const picture::Api* Reader = nullptr;

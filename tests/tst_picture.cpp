@@ -238,6 +238,48 @@ private slots:
         QVERIFY(!picture::Propose(Read));
     }
 
+    // A picture taken sideways or upside down reads as upright, and says how it was turned; so
+    // does a photo whose rows run down the picture.
+    void turnedPicturesReadUpright_data() {
+        QTest::addColumn<int>("Quarters"); // clockwise, given to the picture
+        QTest::newRow("a quarter turn clockwise") << 1;
+        QTest::newRow("upside down") << 2;
+        QTest::newRow("a quarter turn anticlockwise") << 3;
+    }
+    void turnedPicturesReadUpright() {
+        QFETCH(int, Quarters);
+        const QImage Upright =
+            Photographed(Page(QString::fromLatin1(Drawn), QStringLiteral("DejaVu Sans")), 3);
+        const QImage Turned = Upright.transformed(QTransform().rotate(90.0 * Quarters));
+        const picture::Reading Read = picture::Read(Turned);
+        QVERIFY(Read.Found);
+        QCOMPARE(ToText(Read.Digits()), QString::fromLatin1(Drawn));
+        QCOMPARE(Read.Turned, (4 - Quarters) % 4);
+        // Turned back by hand the same way, it reads as the picture lies.
+        QCOMPARE(picture::Turn(Read, Quarters).Turned, 0);
+        QVERIFY(ToText(picture::Turn(Read, Quarters).Digits()) != QString::fromLatin1(Drawn));
+    }
+
+    // The reading window says how it turned the picture; Turn Left and Turn Right read it again a
+    // quarter turn further either way.
+    void turnButtons() {
+        const QImage Sideways =
+            Photographed(Page(QString::fromLatin1(Drawn), QStringLiteral("DejaVu Sans")), 3)
+                .transformed(QTransform().rotate(90));
+        picture_window::TfReadPicture Window;
+        QVERIFY(Window.Show(picture::Read(Sideways)));
+        auto* Verdict = Window.findChild<QLabel*>("lVerdict");
+        QCOMPARE(Verdict->text(), QStringLiteral("Read turned a quarter turn anticlockwise. One "
+                                                 "solution: ready to use."));
+        Window.show();
+        QTest::mouseClick(Window.findChild<QPushButton*>("bbTurnRight"), Qt::LeftButton);
+        QVERIFY(ToText(Window.Puzzle()) != QString::fromLatin1(Drawn));
+        QVERIFY(!Verdict->text().startsWith(QStringLiteral("Read turned")));
+        QTest::mouseClick(Window.findChild<QPushButton*>("bbTurnLeft"), Qt::LeftButton);
+        QCOMPARE(ToText(Window.Puzzle()), QString::fromLatin1(Drawn));
+        QVERIFY(Verdict->text().startsWith(QStringLiteral("Read turned a quarter turn")));
+    }
+
     void noGrid_data() {
         QTest::addColumn<QImage>("Picture");
         QImage Blank(800, 600, QImage::Format_RGB32);

@@ -231,6 +231,10 @@ Hoffentlich ist es Ihnen nützlich
         <source>Strike 5 Here, on the plan grid over a digit: strikes it from the square by hand, drawn struck; the red squares count it gone; Restore 5 Here brings it back</source>
         <translation>5 hier streichen, im Plangitter über einer Ziffer: streicht sie von Hand aus dem Feld, durchgestrichen gezeichnet; die roten Felder zählen sie als fort; 5 hier wiederherstellen holt sie zurück</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;A picture taken sideways or upside down is turned and read upright, and the window says so; &lt;b&gt;Turn Left&lt;/b&gt; and &lt;b&gt;Turn Right&lt;/b&gt; read it again a quarter turn further.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ein seitlich oder kopfüber aufgenommenes Bild wird gedreht und aufrecht gelesen, und das Fenster sagt es; &lt;b&gt;Nach links drehen&lt;/b&gt; und &lt;b&gt;Nach rechts drehen&lt;/b&gt; lesen es um eine weitere Vierteldrehung.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>
@@ -894,6 +898,26 @@ gedruckte Sudoku eingetragen haben</translation>
     <message>
         <source>Reading %1 and %2 gives one solution.</source>
         <translation>%1 und %2 gelesen ergibt eine Lösung.</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Left</source>
+        <translation>Nach &amp;links drehen</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Right</source>
+        <translation>Nach &amp;rechts drehen</translation>
+    </message>
+    <message>
+        <source>Read upside down.</source>
+        <translation>Kopfüber gelesen.</translation>
+    </message>
+    <message>
+        <source>Read turned a quarter turn clockwise.</source>
+        <translation>Um eine Vierteldrehung im Uhrzeigersinn gedreht gelesen.</translation>
+    </message>
+    <message>
+        <source>Read turned a quarter turn anticlockwise.</source>
+        <translation>Um eine Vierteldrehung gegen den Uhrzeigersinn gedreht gelesen.</translation>
     </message>
 </context>
 <context>

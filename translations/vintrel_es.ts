@@ -231,6 +231,10 @@ Escríbame con cualquier comentario</translation>
         <source>Strike 5 Here, on the plan grid over a digit: strikes it from the square by hand, drawn struck; the red squares count it gone; Restore 5 Here brings it back</source>
         <translation>Tachar 5 aquí, en la cuadrícula del plan sobre un dígito: lo tacha de la casilla a mano, dibujado tachado; las casillas rojas lo cuentan como ido; Restablecer 5 aquí lo devuelve</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;A picture taken sideways or upside down is turned and read upright, and the window says so; &lt;b&gt;Turn Left&lt;/b&gt; and &lt;b&gt;Turn Right&lt;/b&gt; read it again a quarter turn further.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una imagen tomada de lado o al revés se gira y se lee derecha, y la ventana lo dice; &lt;b&gt;Girar a la izquierda&lt;/b&gt; y &lt;b&gt;Girar a la derecha&lt;/b&gt; la vuelven a leer un cuarto de vuelta más allá.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>
@@ -894,6 +898,26 @@ introducido el Sudoku impreso</translation>
     <message>
         <source>Reading %1 and %2 gives one solution.</source>
         <translation>Leer %1 y %2 da una solución.</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Left</source>
+        <translation>Girar a la &amp;izquierda</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Right</source>
+        <translation>Girar a la &amp;derecha</translation>
+    </message>
+    <message>
+        <source>Read upside down.</source>
+        <translation>Leído al revés.</translation>
+    </message>
+    <message>
+        <source>Read turned a quarter turn clockwise.</source>
+        <translation>Leído tras girarlo un cuarto de vuelta en sentido horario.</translation>
+    </message>
+    <message>
+        <source>Read turned a quarter turn anticlockwise.</source>
+        <translation>Leído tras girarlo un cuarto de vuelta en sentido antihorario.</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,10 @@ N&apos;hésitez pas à m&apos;écrire vos remarques</translation>
         <source>Strike 5 Here, on the plan grid over a digit: strikes it from the square by hand, drawn struck; the red squares count it gone; Restore 5 Here brings it back</source>
         <translation>Barrer 5 ici, dans la grille de plan sur un chiffre : le barre de la case à la main, dessiné barré ; les cases rouges le comptent comme parti ; Rétablir 5 ici le rend</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;A picture taken sideways or upside down is turned and read upright, and the window says so; &lt;b&gt;Turn Left&lt;/b&gt; and &lt;b&gt;Turn Right&lt;/b&gt; read it again a quarter turn further.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Une image prise de côté ou à l’envers est tournée et lue à l’endroit, et la fenêtre le dit ; &lt;b&gt;Tourner à gauche&lt;/b&gt; et &lt;b&gt;Tourner à droite&lt;/b&gt; la relisent un quart de tour plus loin.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>
@@ -894,6 +898,26 @@ saisi le Sudoku imprimé</translation>
     <message>
         <source>Reading %1 and %2 gives one solution.</source>
         <translation>Lire %1 et %2 donne une solution.</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Left</source>
+        <translation>Tourner à &amp;gauche</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Right</source>
+        <translation>Tourner à &amp;droite</translation>
+    </message>
+    <message>
+        <source>Read upside down.</source>
+        <translation>Lue à l’envers.</translation>
+    </message>
+    <message>
+        <source>Read turned a quarter turn clockwise.</source>
+        <translation>Lue après un quart de tour dans le sens horaire.</translation>
+    </message>
+    <message>
+        <source>Read turned a quarter turn anticlockwise.</source>
+        <translation>Lue après un quart de tour dans le sens antihoraire.</translation>
     </message>
 </context>
 <context>

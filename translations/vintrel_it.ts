@@ -231,6 +231,10 @@ Scrivetemi per qualsiasi commento</translation>
         <source>Strike 5 Here, on the plan grid over a digit: strikes it from the square by hand, drawn struck; the red squares count it gone; Restore 5 Here brings it back</source>
         <translation>Barrare 5 qui, nella griglia del piano su una cifra: la barra a mano dalla casella, disegnata barrata; le caselle rosse la contano come tolta; Ripristinare 5 qui la riporta</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;A picture taken sideways or upside down is turned and read upright, and the window says so; &lt;b&gt;Turn Left&lt;/b&gt; and &lt;b&gt;Turn Right&lt;/b&gt; read it again a quarter turn further.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un’immagine scattata di lato o capovolta viene ruotata e letta diritta, e la finestra lo dice; &lt;b&gt;Ruota a sinistra&lt;/b&gt; e &lt;b&gt;Ruota a destra&lt;/b&gt; la rileggono un quarto di giro più in là.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>
@@ -894,6 +898,26 @@ inserito il Sudoku stampato</translation>
     <message>
         <source>Reading %1 and %2 gives one solution.</source>
         <translation>Leggere %1 e %2 dà una soluzione.</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Left</source>
+        <translation>Ruota a &amp;sinistra</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Right</source>
+        <translation>Ruota a &amp;destra</translation>
+    </message>
+    <message>
+        <source>Read upside down.</source>
+        <translation>Letto capovolto.</translation>
+    </message>
+    <message>
+        <source>Read turned a quarter turn clockwise.</source>
+        <translation>Letto dopo averlo ruotato di un quarto di giro in senso orario.</translation>
+    </message>
+    <message>
+        <source>Read turned a quarter turn anticlockwise.</source>
+        <translation>Letto dopo averlo ruotato di un quarto di giro in senso antiorario.</translation>
     </message>
 </context>
 <context>

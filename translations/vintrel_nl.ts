@@ -231,6 +231,10 @@ Stuur me gerust uw opmerkingen</translation>
         <source>Strike 5 Here, on the plan grid over a digit: strikes it from the square by hand, drawn struck; the red squares count it gone; Restore 5 Here brings it back</source>
         <translation>5 hier doorstrepen, in het planrooster boven een cijfer: streept het met de hand door in het vakje, doorgestreept getekend; de rode vakjes tellen het als weg; 5 hier herstellen brengt het terug</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;A picture taken sideways or upside down is turned and read upright, and the window says so; &lt;b&gt;Turn Left&lt;/b&gt; and &lt;b&gt;Turn Right&lt;/b&gt; read it again a quarter turn further.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Een afbeelding die zijwaarts of ondersteboven is genomen, wordt gedraaid en rechtop gelezen, en het venster zegt dat; &lt;b&gt;Linksom draaien&lt;/b&gt; en &lt;b&gt;Rechtsom draaien&lt;/b&gt; lezen haar opnieuw een kwartslag verder.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>
@@ -894,6 +898,26 @@ Sudoku hebt ingevuld</translation>
     <message>
         <source>Reading %1 and %2 gives one solution.</source>
         <translation>%1 en %2 lezen geeft één oplossing.</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Left</source>
+        <translation>&amp;Linksom draaien</translation>
+    </message>
+    <message>
+        <source>Turn &amp;Right</source>
+        <translation>&amp;Rechtsom draaien</translation>
+    </message>
+    <message>
+        <source>Read upside down.</source>
+        <translation>Ondersteboven gelezen.</translation>
+    </message>
+    <message>
+        <source>Read turned a quarter turn clockwise.</source>
+        <translation>Gelezen na een kwartslag met de klok mee.</translation>
+    </message>
+    <message>
+        <source>Read turned a quarter turn anticlockwise.</source>
+        <translation>Gelezen na een kwartslag tegen de klok in.</translation>
     </message>
 </context>
 <context>
