@@ -89,6 +89,33 @@ void PathsOfASet(benchmark::State& State) {
 }
 BENCHMARK(PathsOfASet)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// What the Next Step window lists at once: the steps up to the next placement, from every state
+// on the way of each qqwing expert puzzle; the slowest such list against a 16 ms frame.
+void ListsToThePlacement(benchmark::State& State) {
+    std::vector<steps::Grid> Start;
+    for (const std::string& P : boardtext::PuzzleSet("qqwing-expert.txt"))
+        Start.push_back(steps::Grid::From(*board::ReadPuzzle(P).Puzzle));
+    double Slowest = 0;
+    for (auto _ : State)
+        for (steps::Grid G : Start)
+            for (bool Going = true; Going;) {
+                using Clock = std::chrono::steady_clock;
+                const auto Begin = Clock::now();
+                Going = false;
+                while (const std::optional<steps::Step> S = steps::Next(G, true)) {
+                    Going = true;
+                    G.Apply(*S);
+                    if (!S->Placements.empty())
+                        break;
+                }
+                Slowest = std::max(
+                    Slowest,
+                    std::chrono::duration<double, std::milli>(Clock::now() - Begin).count());
+            }
+    State.counters["slowest_list_ms"] = Slowest;
+}
+BENCHMARK(ListsToThePlacement)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -76,7 +76,7 @@ Network Build(const Grid& G, Reach Kind) {
                           [static_cast<std::size_t>(Lowest(M & ~Bit(Lowest(M))) - 1)]);
     for (int U = 0; U < 27; ++U)
         for (int D = 1; D <= 9; ++D) {
-            const std::vector<int> At = Places(G, U, D);
+            const auto At = Places(G, U, D);
             if (At.size() == 2) {
                 Links.emplace_back(NodeOf(D, {At[0]}), NodeOf(D, {At[1]}));
                 continue;

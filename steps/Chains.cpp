@@ -14,7 +14,7 @@ bool StrongLink(const Grid& G, int Digit, int A, int B) {
     if (!Sees(A, B))
         return false;
     for (const int U : T().UnitsOf[static_cast<std::size_t>(A)]) {
-        const std::vector<int> At = Places(G, U, Digit);
+        const auto At = Places(G, U, Digit);
         if (At.size() == 2 && (At[0] == B || At[1] == B))
             return true;
     }
@@ -247,7 +247,7 @@ struct Link {
 std::vector<Link> StrongLinks(const Grid& G, int Digit) {
     std::vector<Link> Out;
     for (int U = 0; U < 27; ++U) {
-        const std::vector<int> At = Places(G, U, Digit);
+        const auto At = Places(G, U, Digit);
         if (At.size() != 2 || std::any_of(Out.begin(), Out.end(), [&](const Link& L) {
                 return L.A == At[0] && L.B == At[1];
             }))
@@ -390,7 +390,7 @@ std::optional<Step> EmptyRectangle(const Grid& G) {
     for (int D = 1; D <= 9; ++D) {
         const std::vector<Link> Links = StrongLinks(G, D);
         for (int B = 0; B < 9; ++B) {
-            const std::vector<int> In = Places(G, 18 + B, D);
+            const auto In = Places(G, 18 + B, D);
             if (In.size() < 2)
                 continue;
             for (int R = B / 3 * 3; R < B / 3 * 3 + 3; ++R)

@@ -67,6 +67,21 @@ std::optional<Step> Fish(const Grid& G, int Size) {
     return Found;
 }
 
+namespace {
+
+// The sets of Size lines out of nine, as masks: 126 at most.
+const std::vector<unsigned>& OfSize(int Size) {
+    static const std::array<std::vector<unsigned>, 10> Sets = [] {
+        std::array<std::vector<unsigned>, 10> Out;
+        for (unsigned M = 0; M < 512; ++M)
+            Out[static_cast<std::size_t>(std::popcount(M))].push_back(M);
+        return Out;
+    }();
+    return Sets[static_cast<std::size_t>(Size)];
+}
+
+} // namespace
+
 // A fish whose base lines hold the digit in a few squares more, the fins, all in one block:
 // either the digit goes in a fin, or the fish stands; both strike the digit from the cover lines'
 // squares in the fins' block. Sashimi when, without the fins, one base line would keep only
@@ -90,16 +105,31 @@ std::optional<Step> FinnedFish(const Grid& G, int Size, bool Sashimi) {
                     N >= 1 && N <= Size + 3)
                     Candidates |= 1U << L;
             }
-            for (unsigned Base = 0; Base < 512; ++Base) {
-                if ((Base & ~Candidates) != 0 || std::popcount(Base) != Size)
+            for (const unsigned Base : OfSize(Size)) {
+                if ((Base & ~Candidates) != 0)
                     continue;
                 unsigned Union = 0;
                 for (int L = 0; L < 9; ++L)
                     if (Base & (1U << L))
                         Union |= At[static_cast<std::size_t>(L)];
-                for (unsigned Cover = 0; Cover < 512; ++Cover) {
-                    if ((Cover & ~Union) != 0 || std::popcount(Cover) != Size)
+                // The fins lie in one block, so the cover lines take every crossing line of
+                // the union but those of one stack (or band) of three.
+                std::vector<unsigned> Covers;
+                for (const unsigned Stack : {0007U, 0070U, 0700U}) {
+                    const unsigned Must = Union & ~Stack;
+                    if (std::popcount(Must) > Size)
                         continue;
+                    const unsigned Free = Union & Stack;
+                    for (unsigned Some = Free;; Some = (Some - 1) & Free) {
+                        if (std::popcount(Must | Some) == Size &&
+                            std::find(Covers.begin(), Covers.end(), Must | Some) == Covers.end())
+                            Covers.push_back(Must | Some);
+                        if (Some == 0)
+                            break;
+                    }
+                }
+                std::sort(Covers.begin(), Covers.end());
+                for (const unsigned Cover : Covers) {
                     bool Thin = false, Empty = false, OneBlock = true;
                     int FinBlock = -1;
                     for (int L = 0; L < 9 && !Empty && OneBlock; ++L) {

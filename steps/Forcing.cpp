@@ -24,15 +24,19 @@ Message Dead(const Grid& G) {
     for (int C = 0; C < 81; ++C)
         if (G.Value[static_cast<std::size_t>(C)] == 0 && G.Cand[static_cast<std::size_t>(C)] == 0)
             return Message(VINTREL_TEXT("steps", "%1 could hold nothing"), CellName(C));
-    for (int U = 0; U < 27; ++U)
-        for (int D = 1; D <= 9; ++D) {
-            bool Placed = false;
-            for (const int C : UnitCells(U))
-                Placed = Placed || G.Value[static_cast<std::size_t>(C)] == D;
-            if (!Placed && Places(G, U, D).empty())
-                return Message(VINTREL_TEXT("steps", "%1 would have no place in %2"), Num(D),
-                               UnitIn(U));
+    for (int U = 0; U < 27; ++U) {
+        Mask Placed = 0, Open = 0;
+        for (const int C : UnitCells(U)) {
+            const auto I = static_cast<std::size_t>(C);
+            if (G.Value[I] != 0)
+                Placed |= Bit(G.Value[I]);
+            else
+                Open |= G.Cand[I];
         }
+        if (const Mask Missing = static_cast<Mask>(All & ~(Placed | Open)); Missing != 0)
+            return Message(VINTREL_TEXT("steps", "%1 would have no place in %2"),
+                           Num(Lowest(Missing)), UnitIn(U));
+    }
     return {};
 }
 

@@ -10,7 +10,7 @@ using namespace tools;
 std::optional<Step> LockedCandidates(const Grid& G) {
     for (int B = 18; B < 27; ++B)
         for (int D = 1; D <= 9; ++D) {
-            const std::vector<int> At = Places(G, B, D);
+            const auto At = Places(G, B, D);
             if (At.size() < 2)
                 continue;
             for (const int Line : {RowOf(At[0]), 9 + ColumnOf(At[0])}) {
@@ -37,7 +37,7 @@ std::optional<Step> LockedCandidates(const Grid& G) {
         }
     for (int Line = 0; Line < 18; ++Line)
         for (int D = 1; D <= 9; ++D) {
-            const std::vector<int> At = Places(G, Line, D);
+            const auto At = Places(G, Line, D);
             if (At.size() < 2 || !std::all_of(At.begin(), At.end(),
                                               [&](int C) { return BlockOf(C) == BlockOf(At[0]); }))
                 continue;

@@ -27,7 +27,7 @@ std::optional<Step> HiddenSingle(const Grid& G) {
     for (const int U : {18, 19, 20, 21, 22, 23, 24, 25, 26, 0,  1,  2,  3, 4,
                         5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17})
         for (int D = 1; D <= 9; ++D) {
-            const std::vector<int> At = Places(G, U, D);
+            const auto At = Places(G, U, D);
             if (At.size() == 1)
                 return Step{Technique::HiddenSingle,
                             {At[0]},

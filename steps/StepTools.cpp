@@ -129,16 +129,6 @@ std::vector<int> CellsOf(const std::vector<Candidate>& List) {
     return Out;
 }
 
-// Where Digit can go in unit U.
-std::vector<int> Places(const Grid& G, int U, int Digit) {
-    std::vector<int> Out;
-    for (const int Cell : UnitCells(U))
-        if (G.Value[static_cast<std::size_t>(Cell)] == 0 &&
-            (G.Cand[static_cast<std::size_t>(Cell)] & Bit(Digit)))
-            Out.push_back(Cell);
-    return Out;
-}
-
 // Digit struck from every open square that sees all of Seen (and is not one of them).
 std::vector<Candidate> SeenByAll(const Grid& G, int Digit, const std::vector<int>& Seen) {
     std::vector<Candidate> Out;

@@ -60,8 +60,32 @@ inline Mask CandOf(const Grid& G, int Cell) {
                                                         : G.Cand[static_cast<std::size_t>(Cell)];
 }
 
+// The squares of one unit: at most nine, kept without the heap, as the searches ask for them
+// thousands of times a step.
+class PlaceList {
+public:
+    void Add(int Cell) { Cells[static_cast<std::size_t>(N++)] = Cell; }
+    std::size_t size() const { return static_cast<std::size_t>(N); }
+    bool empty() const { return N == 0; }
+    int operator[](std::size_t I) const { return Cells[I]; }
+    const int* begin() const { return Cells.data(); }
+    const int* end() const { return Cells.data() + N; }
+    operator std::vector<int>() const { return {begin(), end()}; }
+
+private:
+    std::array<int, 9> Cells{};
+    int N = 0;
+};
+
 // Where Digit can go in unit U.
-std::vector<int> Places(const Grid& G, int U, int Digit);
+inline PlaceList Places(const Grid& G, int U, int Digit) {
+    PlaceList Out;
+    for (const int Cell : UnitCells(U))
+        if (G.Value[static_cast<std::size_t>(Cell)] == 0 &&
+            (G.Cand[static_cast<std::size_t>(Cell)] & Bit(Digit)))
+            Out.Add(Cell);
+    return Out;
+}
 
 // Digit struck from every open square that sees all of Seen (and is not one of them).
 std::vector<Candidate> SeenByAll(const Grid& G, int Digit, const std::vector<int>& Seen);

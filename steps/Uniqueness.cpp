@@ -230,7 +230,7 @@ std::optional<Step> HiddenRectangle(const Grid& G) {
                     continue;
                 for (const int X : Digits(Pair)) {
                     const auto OnlyInRectangle = [&](int U) {
-                        const std::vector<int> At = Places(G, U, X);
+                        const auto At = Places(G, U, X);
                         return std::all_of(At.begin(), At.end(), [&](int C) {
                             return std::find(Corner.begin(), Corner.end(), C) != Corner.end();
                         });

@@ -68,7 +68,7 @@ std::optional<Step> WWing(const Grid& G) {
             for (const int X : Digits(M)) {
                 const int Y = Lowest(M & ~Bit(X));
                 for (int U = 0; U < 27; ++U) {
-                    const std::vector<int> At = Places(G, U, X);
+                    const auto At = Places(G, U, X);
                     if (At.size() != 2 || At[0] == A || At[0] == B || At[1] == A || At[1] == B)
                         continue;
                     if (!((Sees(At[0], A) && Sees(At[1], B)) || (Sees(At[0], B) && Sees(At[1], A))))
