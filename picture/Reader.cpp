@@ -160,11 +160,11 @@ cv::Mat MatOf(const QImage& Grey) {
 
 } // namespace
 
-Reading Read(const QImage& Picture, const Digits& Model) {
+namespace {
+
+// The grid found in a grey picture and read, in its other quarter turns too when unsure.
+Reading ReadGrey(const cv::Mat& Source, const Digits& Model) {
     Reading Result;
-    if (Picture.isNull())
-        return Result;
-    const cv::Mat Source = GreyOf(Picture);
     const std::optional<Quad> Corners = FindGrid(Source);
     if (!Corners)
         return Result;
@@ -183,6 +183,24 @@ Reading Read(const QImage& Picture, const Digits& Model) {
             Best = Other;
     }
     return Best;
+}
+
+} // namespace
+
+Reading Read(const QImage& Picture, const Digits& Model) {
+    if (Picture.isNull())
+        return {};
+    const cv::Mat Source = GreyOf(Picture);
+    Reading Result = ReadGrey(Source, Model);
+    // Light print on a dark ground (a screen in dark mode, dark tiles): a picture darker than
+    // mid grey on the whole is read as its negative too.
+    if ((Result.Found && !Unsure(Result)) || cv::mean(Source)[0] >= 128)
+        return Result;
+    Reading Negative = ReadGrey(255 - Source, Model);
+    Negative.Negative = true;
+    if (Negative.Found && (!Result.Found || Sureness(Negative) > Sureness(Result)))
+        return Negative;
+    return Result;
 }
 
 Reading Turn(const Reading& Read, int Quarters, const Digits& Model) {

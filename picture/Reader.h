@@ -29,6 +29,7 @@ struct Reading {
     std::array<Square, 81> Squares{}; // reading order
     QImage Straight;                  // the grid, straightened (grey), turned as read
     int Turned = 0;                   // quarter turns clockwise given to the picture
+    bool Negative = false;            // read as light print on a dark ground
     std::array<int, 81> Digits() const {
         std::array<int, 81> Result{};
         for (int I = 0; I < 81; ++I)
@@ -70,7 +71,9 @@ Loaded Decode(const QByteArray& Data);
 
 // Finds and reads the grid. When the reading upright is unsure (the puzzle as read has no
 // solution or several, or many squares are doubtful), the grid is read in its other quarter
-// turns too, and the turn the model is surest of kept.
+// turns too, and the turn the model is surest of kept; when still unsure, or when no grid is
+// found, a picture darker than mid grey on the whole is read as light print on a dark ground
+// too, and the surer kept.
 Reading Read(const QImage& Picture);
 Reading Read(const QImage& Picture, const Digits& Model);
 // The same grid read again after Quarters more quarter turns clockwise (negative: anticlockwise).

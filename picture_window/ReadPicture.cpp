@@ -323,6 +323,9 @@ void TfReadPicture::Update() {
                             : tr("Reading %1 and %2 gives one solution.").arg(Parts[0], Parts[1]));
     ProposalText->setVisible(!Proposed.empty());
     Accept->setVisible(!Proposed.empty());
+    if (Reading.Negative)
+        Verdict->setText(tr("Read as light print on a dark ground.") + QLatin1Char(' ') +
+                         Verdict->text());
     // The reader turned the picture to read it: said first.
     if (Reading.Turned != 0)
         Verdict->setText((Reading.Turned == 2   ? tr("Read upside down.")

@@ -280,6 +280,17 @@ private slots:
         QVERIFY(Verdict->text().startsWith(QStringLiteral("Read turned a quarter turn")));
     }
 
+    // Light print on a dark ground (a screen in dark mode) reads as dark on light.
+    void lightOnDarkReads() {
+        QImage Negative =
+            Photographed(Page(QString::fromLatin1(Drawn), QStringLiteral("DejaVu Sans")), 3);
+        Negative.invertPixels();
+        const picture::Reading Read = picture::Read(Negative);
+        QVERIFY(Read.Found);
+        QVERIFY(Read.Negative);
+        QCOMPARE(ToText(Read.Digits()), QString::fromLatin1(Drawn));
+    }
+
     void noGrid_data() {
         QTest::addColumn<QImage>("Picture");
         QImage Blank(800, 600, QImage::Format_RGB32);

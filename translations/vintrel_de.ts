@@ -919,6 +919,10 @@ gedruckte Sudoku eingetragen haben</translation>
         <source>Read turned a quarter turn anticlockwise.</source>
         <translation>Um eine Vierteldrehung gegen den Uhrzeigersinn gedreht gelesen.</translation>
     </message>
+    <message>
+        <source>Read as light print on a dark ground.</source>
+        <translation>Als helle Schrift auf dunklem Grund gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>steps</name>

@@ -919,6 +919,10 @@ introducido el Sudoku impreso</translation>
         <source>Read turned a quarter turn anticlockwise.</source>
         <translation>Leído tras girarlo un cuarto de vuelta en sentido antihorario.</translation>
     </message>
+    <message>
+        <source>Read as light print on a dark ground.</source>
+        <translation>Leído como impresión clara sobre fondo oscuro.</translation>
+    </message>
 </context>
 <context>
     <name>steps</name>

@@ -919,6 +919,10 @@ saisi le Sudoku imprimé</translation>
         <source>Read turned a quarter turn anticlockwise.</source>
         <translation>Lue après un quart de tour dans le sens antihoraire.</translation>
     </message>
+    <message>
+        <source>Read as light print on a dark ground.</source>
+        <translation>Lue comme une impression claire sur fond sombre.</translation>
+    </message>
 </context>
 <context>
     <name>steps</name>

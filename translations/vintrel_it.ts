@@ -919,6 +919,10 @@ inserito il Sudoku stampato</translation>
         <source>Read turned a quarter turn anticlockwise.</source>
         <translation>Letto dopo averlo ruotato di un quarto di giro in senso antiorario.</translation>
     </message>
+    <message>
+        <source>Read as light print on a dark ground.</source>
+        <translation>Letto come stampa chiara su fondo scuro.</translation>
+    </message>
 </context>
 <context>
     <name>steps</name>

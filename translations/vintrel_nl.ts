@@ -919,6 +919,10 @@ Sudoku hebt ingevuld</translation>
         <source>Read turned a quarter turn anticlockwise.</source>
         <translation>Gelezen na een kwartslag tegen de klok in.</translation>
     </message>
+    <message>
+        <source>Read as light print on a dark ground.</source>
+        <translation>Gelezen als lichte druk op een donkere ondergrond.</translation>
+    </message>
 </context>
 <context>
     <name>steps</name>
