@@ -135,6 +135,9 @@ bool Board::StrikeCandidates(const std::vector<std::pair<Square, int>>& Which, b
         if (Digit < 1 || Digit > 9 || !IsPossible(Where, Digit) || ((Here & Bit) != 0) == Struck)
             return false;
         Here = static_cast<Candidates>(Struck ? Here | Bit : Here & ~Bit);
+        // A square keeps one digit at least: striking them all would only hide the square.
+        if ((S.Possible[static_cast<std::size_t>(Index(Where))] & ~Here) == 0)
+            return false;
     }
     if (Which.empty())
         return false;

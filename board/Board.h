@@ -146,8 +146,8 @@ public:
     // Strikes Digit from an open square's plan (Struck), or restores it, as the person working
     // the puzzle decides; the digit stays shown, struck. Struck digits count for the red marks
     // as if they were gone. An action of its own for Undo and Redo; it forgets the Redo list.
-    // False, and nothing changes, for a filled square, a digit not possible there, or a digit
-    // already struck (restored).
+    // False, and nothing changes, for a filled square, a digit not possible there, a digit
+    // already struck (restored), or the last digit of a square not struck yet.
     bool StrikeCandidate(Square Where, int Digit, bool Struck);
     // Several at once, one action: false, and nothing changes, unless every one can be.
     bool StrikeCandidates(const std::vector<std::pair<Square, int>>& Which, bool Struck);

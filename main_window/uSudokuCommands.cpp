@@ -222,7 +222,8 @@ void TfSudoku::ShowGridMenu(QWidget* Panel, const QPoint& Position) {
                      : std::optional(board::SquareOf(static_cast<int>(Found - Labels.cbegin())));
     // Over a digit of the plan grid: strike it, or restore it.
     MenuDigit = 0;
-    if (Panel == Panel2 && MenuSquare)
+    // (Not on the large single digit of a square with one left: that one stays.)
+    if (Panel == Panel2 && MenuSquare && !Engine.Plan(*MenuSquare).Large)
         if (const auto Place =
                 PlanLabels[static_cast<std::size_t>(board::Index(*MenuSquare))]->CharacterAt(
                     Under->mapFrom(Panel, Position)))

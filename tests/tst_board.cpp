@@ -805,6 +805,7 @@ void TestBoard::strikesByHand() {
     QVERIFY(!B.StrikeCandidate(Here, 1, true));
     QVERIFY(!B.StrikeCandidate(Here, 7, false));
     QVERIFY(!B.StrikeCandidates({{SquareAt(9, 9), 1}, {Here, 1}}, true));
+    QVERIFY(!B.StrikeCandidate(Here, 7, true)); // the last digit left there
     QVERIFY(SameBoard(B, Before));
     QCOMPARE(B.Strikes().size(), std::size_t{7});
     // The only place left for 3 in row 2, once struck from the others.
