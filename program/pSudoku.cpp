@@ -38,6 +38,10 @@ int main(int argc, char* argv[]) {
     QStringList Arguments;
     for (int I = 0; I < argc; ++I)
         Arguments.append(QString::fromLocal8Bit(argv[I]));
+    // "--steps --rate FILE" reads as it is meant: --rate is a switch, not the file of --steps.
+    for (qsizetype I = 1; I + 1 < Arguments.size(); ++I)
+        if (Arguments[I] == QLatin1String("--steps") && Arguments[I + 1] == QLatin1String("--rate"))
+            Arguments.swapItemsAt(I, I + 1);
     CommandLine Line;
     QCommandLineParser& Parser = Line.Parser;
     if (!Parser.parse(Arguments)) {

@@ -54,7 +54,7 @@ out=$(head -1 "$puzzles/qqwing-simple.txt" | env -u DISPLAY "$program" --steps -
 [[ $? -eq 0 && $out =~ ^2\.3$'\t'easy$'\t'naked-single$'\t'[0-9]+\.[0-9]$ ]] || fail "--steps --rate: $out"
 set_file=$(mktemp)
 { head -2 "$puzzles/qqwing-expert.txt"; printf '# a comment\n%081d\n' 0; grep -m1 -v "^#" "$puzzles/hardest.txt"; } >"$set_file"
-run -- --steps "$set_file" --rate
+run -- --steps --rate "$set_file"
 rm -f "$set_file"
 lines=$(printf '%s\n' "$out" | awk -F'\t' '$1 == "-" || ($1 ~ /^[0-9]+\.[0-9]$/ && $3 ~ /^[a-z-]+$/) { n++ } END { print n }')
 [[ $status -eq 3 && $lines -eq 4 && $(printf '%s\n' "$out" | sed -n 3p) == "-" && $(printf '%s\n' "$out" | sed -n 4p) == *forcing-chain* &&
