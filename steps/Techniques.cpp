@@ -51,7 +51,7 @@ constexpr std::array<Entry, TechniqueCount> Table{{
      [](const Grid& G) { return find::Fish(G, 4); }},
     {Technique::Skyscraper, "skyscraper", VINTREL_TEXT("steps", "Skyscraper"), 4.0,
      [](const Grid& G) { return find::ShortXChain(G, Technique::Skyscraper); }},
-    {Technique::TwoStringKite, "two-string-kite", VINTREL_TEXT("steps", "2-String Kite"), 4.1,
+    {Technique::TwoStringKite, "2-string-kite", VINTREL_TEXT("steps", "2-String Kite"), 4.1,
      [](const Grid& G) { return find::ShortXChain(G, Technique::TwoStringKite); }},
     {Technique::TurbotFish, "turbot-fish", VINTREL_TEXT("steps", "Turbot fish"), 4.2,
      [](const Grid& G) { return find::ShortXChain(G, Technique::TurbotFish); }},

@@ -37,7 +37,7 @@ run -- --steps "$one"
 rm -f "$one"
 steps=$(printf '%s\n' "$out" | grep -c .)
 [[ $status -eq 0 && -z $err && $steps -gt 40 ]] || fail "--steps FILE: $status, $steps steps, $err"
-printf '%s\n' "$out" | awk -F'\t' 'NF != 3 || $1 !~ /^[a-z-]+$/ || $2 !~ /^r[1-9]c[1-9][=-][1-9]( r[1-9]c[1-9][=-][1-9])*$/ { bad = 1 } END { exit bad }' ||
+printf '%s\n' "$out" | awk -F'\t' 'NF != 3 || $1 !~ /^[a-z0-9+-]+$/ || $2 !~ /^r[1-9]c[1-9][=-][1-9]( r[1-9]c[1-9][=-][1-9])*$/ { bad = 1 } END { exit bad }' ||
   fail "--steps: a line that is not technique, results and sentence"
 out=$(head -1 "$puzzles/qqwing-simple.txt" | env -u DISPLAY "$program" --steps - 2>&1)
 [[ $? -eq 0 && $out == "naked-single	r"* ]] || fail "--steps -: $out"
@@ -56,7 +56,7 @@ set_file=$(mktemp)
 { head -2 "$puzzles/qqwing-expert.txt"; printf '# a comment\n%081d\n' 0; grep -m1 -v "^#" "$puzzles/hardest.txt"; } >"$set_file"
 run -- --steps --rate "$set_file"
 rm -f "$set_file"
-lines=$(printf '%s\n' "$out" | awk -F'\t' '$1 == "-" || ($1 ~ /^[0-9]+\.[0-9]$/ && $3 ~ /^[a-z-]+$/) { n++ } END { print n }')
+lines=$(printf '%s\n' "$out" | awk -F'\t' '$1 == "-" || ($1 ~ /^[0-9]+\.[0-9]$/ && $3 ~ /^[a-z0-9+-]+$/) { n++ } END { print n }')
 [[ $status -eq 3 && $lines -eq 4 && $(printf '%s\n' "$out" | sed -n 3p) == "-" && $(printf '%s\n' "$out" | sed -n 4p) == *forcing-chain* &&
    $err == *"line 4: the board has more than one solution"* ]] ||
   fail "--steps --rate on a set: $status, $lines lines, $out, $err"

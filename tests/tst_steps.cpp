@@ -399,7 +399,7 @@ void TestSteps::candidateStates_data() {
            "and 2 goes in row 9, column 2 or in row 7, column 5: no square that sees both "
            "can hold it (row 9, column 4).";
     QTest::newRow("two string kite")
-        << "two-string-kite"
+        << "2-string-kite"
         << "..3...78..2...........5......3..6.8.1.3..6.8.........9...4.....1.3..6.....3..67.."
            ".....6......4.......3....8.......7......5....1.3....8.1.3..............9.2......."
            "1.3...7..1.3.....91.3...7.9..3..6......4......2..............8.....5......3..67.."
@@ -686,7 +686,7 @@ void TestSteps::mustNotFire_data() {
     QTest::newRow("empty rectangle in one line")
         << "empty-rectangle" << StrikeAllBut("b1", 7, {At(2, 1), At(2, 2), At(2, 3)});
     // No strong link anywhere: no chain of any kind.
-    QTest::newRow("kite without strong links") << "two-string-kite"
+    QTest::newRow("kite without strong links") << "2-string-kite"
                                                << "r1c1:46 r1c2:46";
     QTest::newRow("AIC on an open grid") << "aic"
                                          << "";
