@@ -17,6 +17,8 @@ namespace {
 // The picture is searched at this size at most (longer side), which keeps a 12-megapixel photo
 // quick and still leaves a small grid enough pixels.
 constexpr int SearchSide = 1000;
+// A grid of block lines alone: each of them must run along this much of the grid at least.
+constexpr double BlockLinesOnly = 0.9;
 
 // The four corners of a quadrilateral in order: top left, top right, bottom right, bottom left.
 Quad Ordered(const std::vector<cv::Point>& Points) {
@@ -104,6 +106,28 @@ double GridLikeness(const cv::Mat& Binary, const Quad& Corners, bool ThinOnly = 
         DownTotal += Down;
     }
     return std::min(AcrossTotal, DownTotal) / (ThinOnly ? 6 : 10);
+}
+
+// How whole the block lines alone are, each of the four each way: the weakest of them.
+double BlockLinesLikeness(const cv::Mat& Binary, const Quad& Corners) {
+    constexpr int Cell = 12;
+    constexpr int Side = 9 * Cell;
+    constexpr int Border = 2;
+    const cv::Mat Warped = Warp(Binary, Transform(Corners, Side, Border), Side, Border);
+    double Weakest = 1;
+    for (int Line = 0; Line <= 9; Line += 3) {
+        double Across = 0;
+        double Down = 0;
+        for (int Offset = -1; Offset <= 1; ++Offset) {
+            const int At = Border + Line * Cell + Offset;
+            Across = std::max(Across, cv::countNonZero(Warped(cv::Rect(Border, At, Side, 1))) /
+                                          double(Side));
+            Down = std::max(Down,
+                            cv::countNonZero(Warped(cv::Rect(At, Border, 1, Side))) / double(Side));
+        }
+        Weakest = std::min({Weakest, Across, Down});
+    }
+    return Weakest;
 }
 
 // Moves each corner a little at a time while the grid's lines fit better; Best is how well they
@@ -388,6 +412,7 @@ std::optional<Quad> Search(const cv::Mat& Binary) {
     std::stable_sort(Candidates.begin(), Candidates.end(),
                      [](const auto& A, const auto& B) { return A.first > B.first; });
     std::vector<Quad> Blocks;
+    std::vector<Quad> BlockGrids;
     std::optional<Quad> Found;
     double FoundLikeness = 0;
     for (auto& [Area, Corners] : Candidates) {
@@ -401,8 +426,14 @@ std::optional<Quad> Search(const cv::Mat& Binary) {
         if (Likeness < 0.3)
             continue;
         const double Refined = Refine(Binary, Corners, Likeness);
-        if (Refined < 0.45)
+        if (Refined < 0.45) {
+            // Four whole lines each way and nothing between: a grid of block lines alone, or
+            // one block of a grid (told apart below, by whether a grid is found around it).
+            if (!Found && BlockLinesLikeness(Binary, Outline) >= BlockLinesOnly &&
+                GridLikeness(Binary, Outline, true) < 0.25)
+                BlockGrids.push_back(Outline);
             continue;
+        }
         // One block of a grid has its thick lines where a grid has every third line, but none
         // between them.
         if (GridLikeness(Binary, Corners, true) < 0.25) {
@@ -413,7 +444,15 @@ std::optional<Quad> Search(const cv::Mat& Binary) {
         if (!Found || Refined >= FoundLikeness + Better)
             Found = Corners, FoundLikeness = Refined;
     }
-    return Found ? Found : AroundBlocks(Binary, Blocks);
+    if (Found)
+        return Found;
+    if (std::optional<Quad> Around = AroundBlocks(Binary, Blocks))
+        return Around;
+    // A grid printed with its block lines only passes for one block; with no grid around it, the
+    // largest such shape is one.
+    if (!BlockGrids.empty())
+        return BlockGrids.front();
+    return std::nullopt;
 }
 
 } // namespace

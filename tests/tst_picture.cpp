@@ -65,7 +65,8 @@ Digits Truth(const QString& Name) {
 
 // A newspaper-like page: a few lines of text and the puzzle's grid, drawn in Family; with
 // Columns, the rules of a page set in columns run along the grid's sides and join its outline.
-QImage Page(const QString& Puzzle, const QString& Family, bool Columns = false) {
+QImage Page(const QString& Puzzle, const QString& Family, bool Columns = false,
+            bool ThinLines = true) {
     QImage Image(900, 1000, QImage::Format_RGB32);
     Image.fill(QColor(238, 234, 224));
     QPainter Painter(&Image);
@@ -87,6 +88,8 @@ QImage Page(const QString& Puzzle, const QString& Family, bool Columns = false) 
         Painter.drawLine(0, Top + 9 * Cell + 40, Image.width(), Top + 9 * Cell + 40);
     }
     for (int Line = 0; Line <= 9; ++Line) {
+        if (Line % 3 != 0 && !ThinLines)
+            continue;
         Painter.setPen(QPen(QColor(20, 20, 20), Line % 3 == 0 ? 4 : 1.5));
         Painter.drawLine(Left, Top + Line * Cell, Left + 9 * Cell, Top + Line * Cell);
         Painter.drawLine(Left + Line * Cell, Top, Left + Line * Cell, Top + 9 * Cell);
@@ -288,6 +291,15 @@ private slots:
         const picture::Reading Read = picture::Read(Negative);
         QVERIFY(Read.Found);
         QVERIFY(Read.Negative);
+        QCOMPARE(ToText(Read.Digits()), QString::fromLatin1(Drawn));
+    }
+
+    // A grid printed with its block lines only, no thin lines between the squares.
+    void blockLinesOnly() {
+        const QImage Photo = Photographed(
+            Page(QString::fromLatin1(Drawn), QStringLiteral("DejaVu Sans"), false, false), 3);
+        const picture::Reading Read = picture::Read(Photo);
+        QVERIFY(Read.Found);
         QCOMPARE(ToText(Read.Digits()), QString::fromLatin1(Drawn));
     }
 
