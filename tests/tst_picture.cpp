@@ -66,7 +66,7 @@ Digits Truth(const QString& Name) {
 // A newspaper-like page: a few lines of text and the puzzle's grid, drawn in Family; with
 // Columns, the rules of a page set in columns run along the grid's sides and join its outline.
 QImage Page(const QString& Puzzle, const QString& Family, bool Columns = false,
-            bool ThinLines = true) {
+            bool ThinLines = true, bool ShadedBlocks = false) {
     QImage Image(900, 1000, QImage::Format_RGB32);
     Image.fill(QColor(238, 234, 224));
     QPainter Painter(&Image);
@@ -87,6 +87,10 @@ QImage Page(const QString& Puzzle, const QString& Family, bool Columns = false,
         Painter.drawLine(0, 170, Image.width(), 170);
         Painter.drawLine(0, Top + 9 * Cell + 40, Image.width(), Top + 9 * Cell + 40);
     }
+    if (ShadedBlocks) // every other block on a grey ground, as some papers print them
+        for (int Block = 0; Block < 9; Block += 2)
+            Painter.fillRect(Left + Block % 3 * 3 * Cell, Top + Block / 3 * 3 * Cell, 3 * Cell,
+                             3 * Cell, QColor(200, 200, 200));
     for (int Line = 0; Line <= 9; ++Line) {
         if (Line % 3 != 0 && !ThinLines)
             continue;
@@ -294,10 +298,22 @@ private slots:
         QCOMPARE(ToText(Read.Digits()), QString::fromLatin1(Drawn));
     }
 
-    // A grid printed with its block lines only, no thin lines between the squares.
-    void blockLinesOnly() {
-        const QImage Photo = Photographed(
-            Page(QString::fromLatin1(Drawn), QStringLiteral("DejaVu Sans"), false, false), 3);
+    // Grids drawn otherwise: with block lines only (no thin lines between the squares), or with
+    // every other block shaded.
+    void otherGridDrawings_data() {
+        QTest::addColumn<bool>("ThinLines");
+        QTest::addColumn<bool>("Shaded");
+        QTest::newRow("block lines only") << false << false;
+        QTest::newRow("shaded blocks") << true << true;
+        QTest::newRow("shaded blocks, block lines only") << false << true;
+    }
+    void otherGridDrawings() {
+        QFETCH(bool, ThinLines);
+        QFETCH(bool, Shaded);
+        const QImage Photo =
+            Photographed(Page(QString::fromLatin1(Drawn), QStringLiteral("DejaVu Sans"), false,
+                              ThinLines, Shaded),
+                         3);
         const picture::Reading Read = picture::Read(Photo);
         QVERIFY(Read.Found);
         QCOMPARE(ToText(Read.Digits()), QString::fromLatin1(Drawn));
