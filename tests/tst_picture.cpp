@@ -66,7 +66,7 @@ Digits Truth(const QString& Name) {
 // A newspaper-like page: a few lines of text and the puzzle's grid, drawn in Family; with
 // Columns, the rules of a page set in columns run along the grid's sides and join its outline.
 QImage Page(const QString& Puzzle, const QString& Family, bool Columns = false,
-            bool ThinLines = true, bool ShadedBlocks = false) {
+            bool ThinLines = true, bool ShadedBlocks = false, bool FaintThinLines = false) {
     QImage Image(900, 1000, QImage::Format_RGB32);
     Image.fill(QColor(238, 234, 224));
     QPainter Painter(&Image);
@@ -94,7 +94,9 @@ QImage Page(const QString& Puzzle, const QString& Family, bool Columns = false,
     for (int Line = 0; Line <= 9; ++Line) {
         if (Line % 3 != 0 && !ThinLines)
             continue;
-        Painter.setPen(QPen(QColor(20, 20, 20), Line % 3 == 0 ? 4 : 1.5));
+        Painter.setPen(
+            QPen(Line % 3 == 0 || !FaintThinLines ? QColor(20, 20, 20) : QColor(185, 182, 175),
+                 Line % 3 == 0 ? 4 : 1.5));
         Painter.drawLine(Left, Top + Line * Cell, Left + 9 * Cell, Top + Line * Cell);
         Painter.drawLine(Left + Line * Cell, Top, Left + Line * Cell, Top + 9 * Cell);
     }
@@ -298,21 +300,24 @@ private slots:
         QCOMPARE(ToText(Read.Digits()), QString::fromLatin1(Drawn));
     }
 
-    // Grids drawn otherwise: with block lines only (no thin lines between the squares), or with
-    // every other block shaded.
+    // Grids drawn otherwise: with block lines only (no thin lines between the squares), with
+    // every other block shaded, or with pale thin lines.
     void otherGridDrawings_data() {
         QTest::addColumn<bool>("ThinLines");
         QTest::addColumn<bool>("Shaded");
-        QTest::newRow("block lines only") << false << false;
-        QTest::newRow("shaded blocks") << true << true;
-        QTest::newRow("shaded blocks, block lines only") << false << true;
+        QTest::addColumn<bool>("Faint"); // thin lines printed pale
+        QTest::newRow("block lines only") << false << false << false;
+        QTest::newRow("shaded blocks") << true << true << false;
+        QTest::newRow("shaded blocks, block lines only") << false << true << false;
+        QTest::newRow("faint thin lines") << true << false << true;
     }
     void otherGridDrawings() {
         QFETCH(bool, ThinLines);
         QFETCH(bool, Shaded);
+        QFETCH(bool, Faint);
         const QImage Photo =
             Photographed(Page(QString::fromLatin1(Drawn), QStringLiteral("DejaVu Sans"), false,
-                              ThinLines, Shaded),
+                              ThinLines, Shaded, Faint),
                          3);
         const picture::Reading Read = picture::Read(Photo);
         QVERIFY(Read.Found);
