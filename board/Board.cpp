@@ -91,7 +91,7 @@ void Board::SetClick(int BlockCol, int BlockRow, int Cell, int Digit, int EntryI
 void Board::MarkForcedSquares() {
     std::array<Candidates, SquareCount> Left;
     for (std::size_t I = 0; I < Left.size(); ++I)
-        Left[I] = static_cast<Candidates>(S.Possible[I] & ~S.Struck[I]);
+        Left[I] = LeftAt(I);
     for (const Unit& U : Units) {
         Candidates Once = 0;
         Candidates Twice = 0;
@@ -182,9 +182,7 @@ Board::UndoOutcome Board::Undo() {
         S.RedoSetGrid = WasSet;
         S.RedoStrikes = KeptStrikes;
         S.StrikeHistory = Before; // strikes on the empty board, before the first entry
-        for (const Strike& One : S.StrikeHistory)
-            Toggle(One);
-        MarkForcedSquares();
+        Replay();
         return UndoOutcome::Emptied;
     }
     S.RedoEntries[S.RedoCount++] = Last;
@@ -349,7 +347,7 @@ Message Board::Clash(Square Where, int Digit, int Except) const {
 std::vector<Message> Board::Why(Square Where) const {
     const auto I = static_cast<std::size_t>(Index(Where));
     const char Text = S.MainText[I];
-    const auto Here = static_cast<Candidates>(S.Possible[I] & ~S.Struck[I]);
+    const Candidates Here = LeftAt(I);
     if ((Text == '\0' || Text == ' ') && Here == 0)
         return {Message(
             VINTREL_TEXT("board", "No digit can go here: one of the entries so far is wrong."))};
@@ -363,7 +361,7 @@ std::vector<Message> Board::Why(Square Where) const {
         Candidates Others = 0;
         for (const std::uint8_t J : Units[Of[N]])
             if (J != I)
-                Others |= S.Possible[J] & ~S.Struck[J];
+                Others |= LeftAt(J);
         OnlyIn[2 - N] = static_cast<Candidates>(Here & ~Others);
     }
     const std::string Row = std::to_string(GridRow(Where));

@@ -157,10 +157,11 @@ public:
     Candidates StruckAt(Square Where) const {
         return static_cast<Candidates>(S.Struck[Index(Where)] & S.Possible[Index(Where)]);
     }
-    // The digits still possible in a square, without the struck ones.
-    Candidates Left(Square Where) const {
-        return static_cast<Candidates>(S.Possible[Index(Where)] & ~S.Struck[Index(Where)]);
+    bool IsStruck(Square Where, int Digit) const {
+        return (StruckAt(Where) >> (Digit - 1) & 1U) != 0;
     }
+    // The digits still possible in a square, without the struck ones.
+    Candidates Left(Square Where) const { return LeftAt(static_cast<std::size_t>(Index(Where))); }
     // Every strike and restore in the order made.
     const std::vector<Strike>& Strikes() const { return S.StrikeHistory; }
 
@@ -188,6 +189,9 @@ private:
     void Replay();
     void ForgetRedo();
     void Toggle(const Strike& One);
+    Candidates LeftAt(std::size_t I) const {
+        return static_cast<Candidates>(S.Possible[I] & ~S.Struck[I]);
+    }
 
     struct State {
         std::array<Candidates, SquareCount> Possible;

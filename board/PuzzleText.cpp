@@ -174,4 +174,15 @@ Board FromPuzzle(const Grid& Puzzle) {
     return B;
 }
 
+std::optional<Square> NeededButStruck(const Board& B, const Grid& Solution) {
+    for (int Row = 1; Row <= 9; ++Row)
+        for (int Column = 1; Column <= 9; ++Column) {
+            const Square Where = SquareAt(Row, Column);
+            const int Needed = Solution[static_cast<std::size_t>(ReadingIndex(Row, Column))];
+            if (Needed != 0 && B.IsStruck(Where, Needed))
+                return Where;
+        }
+    return std::nullopt;
+}
+
 } // namespace board

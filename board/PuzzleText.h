@@ -59,4 +59,8 @@ Grid PrintedPuzzle(const Board& B);
 // The puzzle must keep the rules (RuleBroken is empty).
 Board FromPuzzle(const Grid& Puzzle);
 
+// The first square, in reading order, where the board's plan has a digit struck by hand that the
+// solution (in reading order) needs there; nothing when there is none.
+std::optional<Square> NeededButStruck(const Board& B, const Grid& Solution);
+
 } // namespace board

@@ -57,18 +57,11 @@ TfSudoku::CheckResult TfSudoku::Check() const {
                     K};
     }
     // A digit struck from the plan grid that the solution needs there: the steps would go wrong.
-    for (int I = 0; I < board::SquareCount; ++I) {
-        const board::Square Where = board::SquareOf(I);
-        const int Row = board::GridRow(Where);
-        const int Column = board::GridColumn(Where);
-        const int Needed =
-            Solved.Solved[static_cast<std::size_t>(board::ReadingIndex(Row, Column))];
-        if ((Engine.StruckAt(Where) >> (Needed - 1) & 1U) != 0)
-            return {tr("Row %1, column %2: a digit struck from the plan grid there is needed; "
-                       "restore the digits struck there (right-click the plan square).")
-                        .arg(Row)
-                        .arg(Column)};
-    }
+    if (const std::optional<board::Square> Struck = board::NeededButStruck(Engine, Solved.Solved))
+        return {tr("Row %1, column %2: a digit struck from the plan grid there is needed; "
+                   "restore the digits struck there (right-click the plan square).")
+                    .arg(board::GridRow(*Struck))
+                    .arg(board::GridColumn(*Struck))};
     if (Engine.EntryCount() == board::SquareCount)
         return {tr("Solved: every square fits."), 0, 0, 0, true};
     const int Later = Engine.EntryCount() - Givens;

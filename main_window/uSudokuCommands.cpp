@@ -121,8 +121,7 @@ void TfSudoku::CreateCommands() {
     StrikeAction->setVisible(false);
     connect(StrikeAction, &QAction::triggered, this, [this] {
         if (MenuSquare && MenuDigit != 0)
-            StrikeCandidates({{*MenuSquare, MenuDigit}},
-                             (Engine.StruckAt(*MenuSquare) >> (MenuDigit - 1) & 1U) == 0);
+            StrikeCandidates({{*MenuSquare, MenuDigit}}, !Engine.IsStruck(*MenuSquare, MenuDigit));
     });
     Menu->addAction(StrikeAction);
     StrikeSeparator = Menu->addSeparator();
@@ -230,8 +229,7 @@ void TfSudoku::ShowGridMenu(QWidget* Panel, const QPoint& Position) {
             if (const int D = looks::PlanDigitAt(*Place);
                 D != 0 && Engine.IsPossible(*MenuSquare, D))
                 MenuDigit = D;
-    const bool StruckHere =
-        MenuDigit != 0 && (Engine.StruckAt(*MenuSquare) >> (MenuDigit - 1) & 1U) != 0;
+    const bool StruckHere = MenuDigit != 0 && Engine.IsStruck(*MenuSquare, MenuDigit);
     StrikeAction->setText(StruckHere ? tr("Re&store %1 Here").arg(MenuDigit)
                                      : tr("&Strike %1 Here").arg(MenuDigit));
     StrikeAction->setVisible(MenuDigit != 0);

@@ -2,6 +2,7 @@
 // vintrel --steps FILE: the path of steps from a board to the solved grid, without a window.
 #include "pSteps.h"
 
+#include "PuzzleText.h"
 #include "SaveFormat.h"
 #include "Solver.h"
 #include "Steps.h"
@@ -11,36 +12,32 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
-// A digit struck from the plan grid by hand that the solution needs: the steps would go wrong.
-QString StruckButNeeded(const board::Board& Board, const board::Solution& Solved) {
-    for (int Row = 1; Row <= 9; ++Row)
-        for (int Column = 1; Column <= 9; ++Column) {
-            const int Needed =
-                Solved.Solved[static_cast<std::size_t>(board::ReadingIndex(Row, Column))];
-            if ((Board.StruckAt(board::SquareAt(Row, Column)) >> (Needed - 1) & 1U) != 0)
-                return QStringLiteral("row %1, column %2: a digit struck from the plan grid "
-                                      "there is needed")
-                    .arg(Row)
-                    .arg(Column);
-        }
+// Why the steps cannot go from the board to its one solution: none or several, or a digit struck
+// from the plan grid by hand that the solution needs (the steps would go wrong); empty when they
+// can.
+QString WhyNoSteps(const board::Board& Board) {
+    const board::Solution Solved = board::Solve(board::Shown(Board));
+    if (Solved.Count == 0)
+        return QStringLiteral("the board has no solution");
+    if (Solved.Count > 1)
+        return QStringLiteral("the board has more than one solution");
+    if (const std::optional<board::Square> Struck = board::NeededButStruck(Board, Solved.Solved))
+        return QStringLiteral("row %1, column %2: a digit struck from the plan grid there is "
+                              "needed")
+            .arg(board::GridRow(*Struck))
+            .arg(board::GridColumn(*Struck));
     return {};
 }
 
 // The rating of one board; the path's status as PrintSteps returns it.
 int PrintRating(const board::Board& Board, const std::function<void(const QString&)>& Refuse) {
-    const board::Solution Solved = board::Solve(board::Shown(Board));
-    if (Solved.Count != 1) {
+    if (const QString Why = WhyNoSteps(Board); !Why.isEmpty()) {
         std::puts("-");
-        Refuse(Solved.Count == 0 ? QStringLiteral("the board has no solution")
-                                 : QStringLiteral("the board has more than one solution"));
-        return 3;
-    }
-    if (const QString Needed = StruckButNeeded(Board, Solved); !Needed.isEmpty()) {
-        std::puts("-");
-        Refuse(Needed);
+        Refuse(Why);
         return 3;
     }
     const steps::Path Path = steps::Solve(steps::Grid::From(Board), true);
@@ -127,13 +124,8 @@ int PrintSteps(const QString& File, bool Rate) {
         std::fflush(stdout);
         return Status;
     }
-    const board::Solution Solved = board::Solve(board::Shown(*Board.Read));
-    if (Solved.Count == 0)
-        return Refuse(3, QStringLiteral("the board has no solution"));
-    if (Solved.Count > 1)
-        return Refuse(3, QStringLiteral("the board has more than one solution"));
-    if (const QString Needed = StruckButNeeded(*Board.Read, Solved); !Needed.isEmpty())
-        return Refuse(3, Needed);
+    if (const QString Why = WhyNoSteps(*Board.Read); !Why.isEmpty())
+        return Refuse(3, Why);
     const steps::Path Path = steps::Solve(steps::Grid::From(*Board.Read), true);
     for (const steps::Step& S : Path.Steps) {
         // A long chain's links follow its sentence, numbered, on the same line.
