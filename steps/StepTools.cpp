@@ -39,29 +39,32 @@ Message Plain(std::string Text) {
     return Message("%1", std::move(Text));
 }
 
+namespace {
+
+// Unit U named by the template of its kind, with the note that tells the form apart.
+Message Unit(int U, const char* Row, const char* Column, const char* Block, const char* Note) {
+    Message Out(U < 9 ? Row : U < 18 ? Column : Block, Num(U % 9 + 1));
+    Out.Disambiguation = Note;
+    return Out;
+}
+
+} // namespace
+
 Message UnitName(int U) {
-    const std::string N = Num(U % 9 + 1);
-    return U < 9    ? Message(VINTREL_TEXT("steps", "row %1"), N)
-           : U < 18 ? Message(VINTREL_TEXT("steps", "column %1"), N)
-                    : Message(VINTREL_TEXT("steps", "block %1"), N);
+    return Unit(U, VINTREL_TEXT("steps", "row %1"), VINTREL_TEXT("steps", "column %1"),
+                VINTREL_TEXT("steps", "block %1"), "");
 }
 
 Message UnitIn(int U) {
-    const std::string N = Num(U % 9 + 1);
-    Message Out = U < 9    ? Message(VINTREL_TEXT3("steps", "row %1", "after in"), N)
-                  : U < 18 ? Message(VINTREL_TEXT3("steps", "column %1", "after in"), N)
-                           : Message(VINTREL_TEXT3("steps", "block %1", "after in"), N);
-    Out.Disambiguation = "after in";
-    return Out;
+    return Unit(U, VINTREL_TEXT3("steps", "row %1", "after in"),
+                VINTREL_TEXT3("steps", "column %1", "after in"),
+                VINTREL_TEXT3("steps", "block %1", "after in"), "after in");
 }
 
 Message UnitOf(int U) {
-    const std::string N = Num(U % 9 + 1);
-    Message Out = U < 9    ? Message(VINTREL_TEXT3("steps", "row %1", "after of"), N)
-                  : U < 18 ? Message(VINTREL_TEXT3("steps", "column %1", "after of"), N)
-                           : Message(VINTREL_TEXT3("steps", "block %1", "after of"), N);
-    Out.Disambiguation = "after of";
-    return Out;
+    return Unit(U, VINTREL_TEXT3("steps", "row %1", "after of"),
+                VINTREL_TEXT3("steps", "column %1", "after of"),
+                VINTREL_TEXT3("steps", "block %1", "after of"), "after of");
 }
 
 // "4", "4 and 6", "1, 4 and 6"
