@@ -75,20 +75,27 @@ void TCustomLabel::SetMarked(std::vector<Place> Marked, const QColor& Colour) {
     update();
 }
 
+QRect TCustomLabel::CharacterRect(const QStringList& Lines, Place At) const {
+    const auto [Line, Index] = At;
+    if (Line < 0 || Line >= Lines.size() || Index < 0 || Index >= Lines[Line].size())
+        return {};
+    const QString& Of = Lines[Line];
+    const QFontMetrics Metrics = fontMetrics();
+    const int N = int(Lines.size());
+    return {LineX(Of) + Metrics.horizontalAdvance(Of.left(Index)),
+            FirstLineY(N) + Line * LineHeight(N), Metrics.horizontalAdvance(Of.at(Index)),
+            LineHeight(N)};
+}
+
 std::optional<TCustomLabel::Place> TCustomLabel::CharacterAt(QPoint Point) const {
     const QStringList Lines = text().split(QLatin1Char('\n'));
-    const int N = int(Lines.size());
-    const int Line = (Point.y() - FirstLineY(N)) / std::max(LineHeight(N), 1);
-    if (text().isEmpty() || Point.y() < FirstLineY(N) || Line >= N)
+    if (text().isEmpty())
         return std::nullopt;
-    const QString& Text = Lines[Line];
-    const QFontMetrics Metrics = fontMetrics();
-    const int X = Point.x() - LineX(Text);
-    for (int I = 0; I < Text.size(); ++I) {
-        const int Left = Metrics.horizontalAdvance(Text.left(I));
-        if (X >= Left && X < Left + Metrics.horizontalAdvance(Text.at(I)))
-            return Text.at(I).isSpace() ? std::nullopt : std::optional(Place{Line, I});
-    }
+    for (int Line = 0; Line < Lines.size(); ++Line)
+        for (int Index = 0; Index < Lines[Line].size(); ++Index)
+            if (CharacterRect(Lines, {Line, Index}).contains(Point))
+                return Lines[Line].at(Index).isSpace() ? std::nullopt
+                                                       : std::optional(Place{Line, Index});
     return std::nullopt;
 }
 
@@ -102,32 +109,22 @@ void TCustomLabel::paintEvent(QPaintEvent* Event) {
     Painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     const QStringList Lines = Text.split(QLatin1Char('\n'));
-    const int N = int(Lines.size());
-    const int Height = LineHeight(N);
-    const QFontMetrics Metrics = fontMetrics();
-    for (const auto& [Line, At] : MarkedPlaces) {
-        if (Line < 0 || Line >= N || At < 0 || At >= Lines[Line].size())
-            continue;
-        const QString& Of = Lines[Line];
-        Painter.fillRect(LineX(Of) + Metrics.horizontalAdvance(Of.left(At)) - 1,
-                         FirstLineY(N) + Line * Height, Metrics.horizontalAdvance(Of.at(At)) + 2,
-                         Height, MarkColour);
-    }
-    int Y = FirstLineY(N);
+    for (const Place& At : MarkedPlaces)
+        if (const QRect Box = CharacterRect(Lines, At); !Box.isEmpty())
+            Painter.fillRect(Box.adjusted(-1, 0, 1, 0), MarkColour);
+    int Y = FirstLineY(int(Lines.size()));
     const QString FontKey = font().key();
     for (const QString& Line : Lines) {
         Painter.drawStaticText(LineX(Line), Y, LaidOut(Line, font(), FontKey));
-        Y += Height;
+        Y += LineHeight(int(Lines.size()));
     }
     // A struck character keeps its place, a line through it.
-    for (const auto& [Line, At] : StruckPlaces) {
-        if (Line < 0 || Line >= N || At < 0 || At >= Lines[Line].size())
-            continue;
-        const QString& Of = Lines[Line];
-        const int Left = LineX(Of) + Metrics.horizontalAdvance(Of.left(At));
-        const int Middle = FirstLineY(N) + Line * Height + Metrics.ascent() - Metrics.xHeight() / 2;
-        Painter.drawLine(Left - 1, Middle, Left + Metrics.horizontalAdvance(Of.at(At)), Middle);
-    }
+    const QFontMetrics Metrics = fontMetrics();
+    for (const Place& At : StruckPlaces)
+        if (const QRect Box = CharacterRect(Lines, At); !Box.isEmpty()) {
+            const int Middle = Box.top() + Metrics.ascent() - Metrics.xHeight() / 2;
+            Painter.drawLine(Box.left() - 1, Middle, Box.left() + Box.width(), Middle);
+        }
 }
 
 void TCustomLabel::mousePressEvent(QMouseEvent* Event) {

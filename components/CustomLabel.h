@@ -45,6 +45,8 @@ private:
     int LineHeight(int Lines) const;
     int FirstLineY(int Lines) const;
     int LineX(const QString& Line) const;
+    // Where a character of the lines is drawn; empty for a place the lines do not have.
+    QRect CharacterRect(const QStringList& Lines, Place At) const;
 
     bool Pressed = false;
     std::vector<Place> StruckPlaces;
