@@ -158,30 +158,31 @@ cv::Mat MatOf(const QImage& Grey) {
                    static_cast<std::size_t>(Grey.bytesPerLine()));
 }
 
-} // namespace
-
-namespace {
-
-// The grid found in a grey picture and read, in its other quarter turns too when unsure.
-Reading ReadGrey(const cv::Mat& Source, const Digits& Model) {
+// The grid found in a grey picture and read, in its other quarter turns too when unsure; Sure
+// says whether the reading kept is one to trust as it is.
+Reading ReadGrey(const cv::Mat& Source, const Digits& Model, bool& Sure) {
     Reading Result;
+    Sure = false;
     const std::optional<Quad> Corners = FindGrid(Source);
     if (!Corners)
         return Result;
     Result.Found = true;
     const cv::Mat Straight = Straighten(Source, *Corners);
     ReadSquares(Straight, Model, Result);
-    if (!Unsure(Result))
+    Sure = !Unsure(Result);
+    if (Sure)
         return Result;
     // A picture taken sideways or upside down (or with a wrong orientation tag): the other turns.
     Reading Best = Result;
+    auto BestScore = Sureness(Best);
     for (int Quarters = 1; Quarters < 4; ++Quarters) {
         Reading Other = Result;
         Other.Turned = Quarters;
         ReadSquares(Turned(Straight, Quarters), Model, Other);
-        if (Sureness(Other) > Sureness(Best))
-            Best = Other;
+        if (const auto Score = Sureness(Other); Score > BestScore)
+            Best = Other, BestScore = Score;
     }
+    Sure = Best.Turned != 0 && !Unsure(Best);
     return Best;
 }
 
@@ -191,12 +192,13 @@ Reading Read(const QImage& Picture, const Digits& Model) {
     if (Picture.isNull())
         return {};
     const cv::Mat Source = GreyOf(Picture);
-    Reading Result = ReadGrey(Source, Model);
+    bool Sure = false;
+    Reading Result = ReadGrey(Source, Model, Sure);
     // Light print on a dark ground (a screen in dark mode, dark tiles): a picture darker than
     // mid grey on the whole is read as its negative too.
-    if ((Result.Found && !Unsure(Result)) || cv::mean(Source)[0] >= 128)
+    if (Sure || cv::mean(Source)[0] >= 128)
         return Result;
-    Reading Negative = ReadGrey(255 - Source, Model);
+    Reading Negative = ReadGrey(255 - Source, Model, Sure);
     Negative.Negative = true;
     if (Negative.Found && (!Result.Found || Sureness(Negative) > Sureness(Result)))
         return Negative;
