@@ -100,17 +100,20 @@ void TfNextStep::Follow(const board::Board& Board, bool Solvable, const QString&
         // The steps to the next placement at once; the rest of the way is rated on a pool
         // thread, as a hard puzzle's whole path can take a tenth of a second and more.
         steps::Grid G = steps::Grid::From(Board);
+        std::optional<steps::Technique> Hardest; // of the steps listed
         while (const std::optional<steps::Step> S = steps::Next(G, true)) {
             Steps.push_back(*S);
+            G.Apply(*S);
+            if (!Hardest || steps::Score(S->Kind) > steps::Score(*Hardest))
+                Hardest = S->Kind;
             if (!S->Placements.empty())
                 break;
-            G.Apply(*S);
         }
         if (Steps.empty()) {
             Ahead->setText(tr("Solved: every square fits."));
         } else {
             Ahead->setText(tr("Hardest step ahead: working it out..."));
-            RateAhead(steps::Grid::From(Board));
+            RateAhead(G, *Hardest);
             for (std::size_t I = 0; I < Steps.size(); ++I) {
                 // A long chain's links, numbered, one to a line under its sentence.
                 QString Text =
@@ -139,13 +142,17 @@ void TfNextStep::Follow(const board::Board& Board, bool Solvable, const QString&
         Point(-1);
 }
 
-void TfNextStep::RateAhead(const steps::Grid& From) {
+void TfNextStep::RateAhead(const steps::Grid& From, steps::Technique Listed) {
     const int Rated = Generation;
     const QPointer<TfNextStep> Self(this);
-    QThreadPool::globalInstance()->start([From, Rated, Self] {
+    QThreadPool::globalInstance()->start([From, Listed, Rated, Self] {
         std::optional<steps::Technique> Hardest;
         try {
-            Hardest = steps::Solve(From, true).Hardest;
+            // The steps listed are rated already; the rest of the way from where they end.
+            const steps::Path Rest = steps::Solve(From, true);
+            Hardest = !Rest.Steps.empty() && steps::Score(Rest.Hardest) > steps::Score(Listed)
+                          ? Rest.Hardest
+                          : Listed;
         } catch (...) { // out of memory: the placeholder stays
         }
         if (!Hardest)

@@ -50,9 +50,10 @@ protected:
 
 private:
     void Point(int Row);
-    // Rates the way from the board on a pool thread; the result shows if the board is still the
-    // one followed.
-    void RateAhead(const steps::Grid& From);
+    // Rates the way on a pool thread: the hardest of Listed (the hardest step listed) and the
+    // steps from From, where the list ends; the result shows if the board is still the one
+    // followed.
+    void RateAhead(const steps::Grid& From, steps::Technique Listed);
     void ShowHardest(steps::Technique Hardest);
 
     QLabel* Ahead = nullptr;
