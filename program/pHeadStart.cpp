@@ -11,18 +11,19 @@
 #include <memory>
 #include <utility>
 
-FontsAhead::FontsAhead()
-    : Reading([] { FcInit(); }) {}
+FontsAhead::FontsAhead(std::function<void()> Work)
+    : Reading(Work ? std::move(Work) : [] { FcInit(); }) {}
 
 void FontsAhead::Join() {
     if (Reading.joinable())
         Reading.join();
 }
 
-GraphicsAhead::GraphicsAhead() {
+GraphicsAhead::GraphicsAhead(std::function<void()> Work) {
     if (QGuiApplication::platformName() == QLatin1String("wayland") &&
         !qEnvironmentVariableIntValue("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
-        Loading = std::jthread([] { QOpenGLContext::supportsThreadedOpenGL(); });
+        Loading =
+            std::jthread(Work ? std::move(Work) : [] { QOpenGLContext::supportsThreadedOpenGL(); });
 }
 
 namespace {

@@ -16,7 +16,8 @@ class QWidget;
 // between two threads that start it at once: each would read it all.
 class FontsAhead {
 public:
-    FontsAhead();
+    // Work stands in for the reading, for a test.
+    explicit FontsAhead(std::function<void()> Work = {});
     void Join();
 
 private:
@@ -30,7 +31,8 @@ private:
 // application object and destroyed before it.
 class GraphicsAhead {
 public:
-    GraphicsAhead();
+    // Work stands in for the question, for a test.
+    explicit GraphicsAhead(std::function<void()> Work = {});
 
 private:
     std::jthread Loading;

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The start-up's head start: the font configuration, and on Wayland the graphics library, are
+// set up on a thread of their own while the window is made; the window icon waits for the first
+// frame.
+#include "pHeadStart.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <atomic>
+#include <thread>
+
+class TestHeadStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The reading runs on a thread other than the caller's, and is over once joined.
+    void fontsOnAThreadOfTheirOwn() {
+        std::atomic<bool> Done = false;
+        std::thread::id Where;
+        FontsAhead Fonts([&] {
+            Where = std::this_thread::get_id();
+            Done = true;
+        });
+        Fonts.Join();
+        QVERIFY(Done);
+        QVERIFY(Where != std::this_thread::get_id());
+    }
+
+    // On Wayland the question is asked on a thread of its own; elsewhere not at all.
+    void graphicsOnWaylandAlone() {
+        std::atomic<bool> Done = false;
+        std::thread::id Where;
+        {
+            const GraphicsAhead Graphics([&] {
+                Where = std::this_thread::get_id();
+                Done = true;
+            });
+        } // joined here
+        const bool Wayland = QGuiApplication::platformName() == QLatin1String("wayland");
+        QCOMPARE(bool(Done), Wayland);
+        if (Wayland)
+            QVERIFY(Where != std::this_thread::get_id());
+    }
+
+    // The work waits for the window's first frame, and is done once.
+    void afterTheFirstFrame() {
+        QWidget Window;
+        Window.resize(200, 100);
+        int Done = 0;
+        Window.show(); // the window handle exists from here, not yet exposed
+        AfterFirstFrame(Window, [&] { ++Done; });
+        QCOMPARE(Done, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&Window));
+        QTRY_COMPARE(Done, 1);
+        Window.hide();
+        Window.show();
+        QTest::qWait(50);
+        QCOMPARE(Done, 1);
+    }
+};
+
+QTEST_MAIN(TestHeadStart)
+#include "tst_headstart.moc"
