@@ -512,7 +512,13 @@ cv::Mat Straighten(const cv::Mat& Grey, const Quad& Corners) {
     cv::Mat Source = Grey;
     Quad Scaled = Corners;
     if (Scale < 0.99) {
-        cv::resize(Grey, Source, cv::Size(), Scale, Scale, cv::INTER_AREA);
+        // Only the part of the picture the grid lies in.
+        std::vector<cv::Point2f> Points(Corners.begin(), Corners.end());
+        const cv::Rect Around = (cv::boundingRect(Points) + cv::Size(4, 4) - cv::Point(2, 2)) &
+                                cv::Rect(0, 0, Grey.cols, Grey.rows);
+        for (auto& Corner : Scaled)
+            Corner -= cv::Point2f(Around.tl());
+        cv::resize(Grey(Around), Source, cv::Size(), Scale, Scale, cv::INTER_AREA);
         for (auto& Corner : Scaled)
             Corner *= static_cast<float>(Scale);
     }
@@ -601,6 +607,11 @@ Cutter::Cutter(const cv::Mat& Straight)
 }
 
 cv::Mat Cutter::Digit(int Index) const {
+    Shape Drawn;
+    return Digit(Index, Drawn);
+}
+
+cv::Mat Cutter::Digit(int Index, Shape& Drawn) const {
     // The square between its lines as they run in its bands.
     const int Row = Index / 9;
     const int Column = Index % 9;
@@ -649,6 +660,13 @@ cv::Mat Cutter::Digit(int Index) const {
     const int Paper = Levels[Levels.size() / 2];
     double Darkest = 0;
     cv::minMaxLoc(Grey(Mark), &Darkest);
+    std::vector<std::vector<cv::Point>> Outlines;
+    cv::findContours(Region(Mark).clone(), Outlines, cv::RETR_LIST, cv::CHAIN_APPROX_NONE);
+    double Outline = 0;
+    for (const auto& O : Outlines)
+        Outline += cv::arcLength(O, true);
+    Drawn = {double(Mark.height), Outline > 0 ? 2.0 * MarkArea / Outline : 0.0,
+             (Paper - Darkest) / std::max(1.0, double(Paper))};
     cv::Mat Piece;
     Grey(Mark).convertTo(Piece, CV_8U, -255.0 / std::max(1.0, Paper - Darkest),
                          255.0 * Paper / std::max(1.0, Paper - Darkest));

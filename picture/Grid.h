@@ -31,7 +31,8 @@ cv::Mat GreyOf(const QImage& Picture);
 // The largest grid-like quadrilateral in a grey picture, if any.
 std::optional<Quad> FindGrid(const cv::Mat& Grey);
 
-// The grid inside Corners, straightened to GridSide × GridSide (grey).
+// The grid inside Corners, straightened to GridSide × GridSide (grey, or in colour for a
+// picture in colour).
 cv::Mat Straighten(const cv::Mat& Grey, const Quad& Corners);
 
 // The squares of a straightened grid, cut out.
@@ -43,6 +44,15 @@ public:
     // (ink white on black), or an empty matrix when the square holds no mark that could be a
     // printed digit.
     cv::Mat Digit(int Index) const;
+
+    // How a square's mark is drawn, in pixels of the straightened grid: what tells a hand from
+    // the print beside it.
+    struct Shape {
+        double Height = 0;   // of the mark
+        double Stroke = 0;   // width of its strokes (twice the ink over its outline)
+        double Contrast = 0; // how much darker than the paper its darkest ink is (0..1)
+    };
+    cv::Mat Digit(int Index, Shape& Drawn) const;
 
 private:
     cv::Mat Straight;

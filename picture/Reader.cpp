@@ -2,6 +2,7 @@
 #include "Reader.h"
 #include "Digits.h"
 #include "Grid.h"
+#include "Pen.h"
 
 #include "Solver.h"
 
@@ -12,10 +13,28 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 namespace picture {
 
 namespace {
+
+// A square whose only ink was a pen's reads as empty, with this confidence: doubtful.
+constexpr float PenDoubt = 0.5f;
+
+// A mark drawn unlike the grid's print (by a hand, or in pencil) reads as an empty square,
+// doubtful, with the digit it looks like as its second reading: its strokes thinner than
+// UnlikeStroke of the same digit's elsewhere in the grid (when SameDigitsToCompare of them are),
+// its ink paler than UnlikeContrast of the print's, or it taller than the print by more than
+// UnlikeHeight (not shorter: old-style figures print 1 and 2 smaller than the rest). The print
+// is what most marks are, once a grid holds MarksToCompare of them.
+constexpr double UnlikeStroke = 0.62;
+constexpr double UnlikeContrast = 0.6;
+constexpr double PrintContrast = 0.3; // paler print than this (a dim photo) is not compared
+constexpr double UnlikeHeight = 0.18;
+constexpr int MarksToCompare = 8;
+constexpr std::size_t SameDigitsToCompare = 3;
+constexpr float UnlikeDoubt = 0.6f;
 
 // Allocation limit for one decoded picture, in MiB: 100 million pixels of four bytes.
 constexpr int AllocationLimit = 400;
@@ -96,24 +115,72 @@ Loaded Decode(const QByteArray& Data) {
 
 namespace {
 
-// Every square of a straightened grid read.
-void ReadSquares(const cv::Mat& Straight, const Digits& Model, Reading& Result) {
-    Result.Straight = QImage(Straight.data, Straight.cols, Straight.rows,
-                             static_cast<qsizetype>(Straight.step), QImage::Format_Grayscale8)
-                          .copy();
+QImage ImageOf(const cv::Mat& Grey) {
+    return QImage(Grey.data, Grey.cols, Grey.rows, static_cast<qsizetype>(Grey.step),
+                  QImage::Format_Grayscale8)
+        .copy();
+}
+
+// Digits drawn unlike most of the grid's read as empty and doubtful. Strokes are compared with
+// those of the same digit only: a face's 7 is thinner than its 8.
+void DoubtTheUnlike(const std::array<Cutter::Shape, 81>& Drawn, std::array<Square, 81>& Squares) {
+    std::vector<double> Heights, Contrasts;
+    std::array<std::vector<double>, 10> Strokes;
+    for (std::size_t I = 0; I < 81; ++I)
+        if (Squares[I].Digit != 0) {
+            Heights.push_back(Drawn[I].Height);
+            Contrasts.push_back(Drawn[I].Contrast);
+            Strokes[static_cast<std::size_t>(Squares[I].Digit)].push_back(Drawn[I].Stroke);
+        }
+    if (Heights.size() < MarksToCompare)
+        return;
+    auto Median = [](std::vector<double> V) {
+        std::nth_element(V.begin(), V.begin() + V.size() / 2, V.end());
+        return V[V.size() / 2];
+    };
+    const double Height = Median(Heights), Contrast = Median(Contrasts);
+    std::array<double, 10> Stroke{};
+    for (std::size_t Digit = 1; Digit < 10; ++Digit)
+        if (Strokes[Digit].size() >= SameDigitsToCompare)
+            Stroke[Digit] = Median(Strokes[Digit]);
+    for (std::size_t I = 0; I < 81; ++I)
+        if (Squares[I].Digit != 0 &&
+            (Drawn[I].Stroke < UnlikeStroke * Stroke[static_cast<std::size_t>(Squares[I].Digit)] ||
+             (Contrast >= PrintContrast && Drawn[I].Contrast < UnlikeContrast * Contrast) ||
+             Drawn[I].Height > (1 + UnlikeHeight) * Height))
+            Squares[I] = {0, UnlikeDoubt, Squares[I].Digit, Squares[I].Confidence};
+}
+
+// Every square of a straightened grid read; with Pen, from the grid with the pen's ink taken
+// out, and a square that held nothing else is empty and doubtful.
+void ReadSquares(const cv::Mat& Straight, const PenMarks* Pen, const Digits& Model,
+                 Reading& Result) {
+    Result.Straight = ImageOf(Straight);
     Result.Squares = {};
-    const Cutter Squares(Straight);
+    Result.Pen = Pen ? Pen->In : std::array<bool, 81>{};
+    Result.Print = Pen ? ImageOf(Pen->Print) : QImage();
+    const Cutter Squares(Pen ? Pen->Print : Straight);
+    std::array<Cutter::Shape, 81> Drawn{};
     for (int Index = 0; Index < 81; ++Index) {
-        const cv::Mat Digit = Squares.Digit(Index);
-        if (Digit.empty())
+        const cv::Mat Digit = Squares.Digit(Index, Drawn[static_cast<std::size_t>(Index)]);
+        auto& Square = Result.Squares[static_cast<std::size_t>(Index)];
+        if (Digit.empty()) {
+            if (Result.Pen[static_cast<std::size_t>(Index)])
+                Square = {0, PenDoubt, 0, 0};
             continue;
+        }
         const Scores Score = Model.Classify(Digit);
         std::array<int, 10> Order;
         std::iota(Order.begin(), Order.end(), 0);
         std::sort(Order.begin(), Order.end(), [&](int A, int B) { return Score[A] > Score[B]; });
-        Result.Squares[static_cast<std::size_t>(Index)] = {Order[0], Score[Order[0]], Order[1],
-                                                           Score[Order[1]]};
+        Square = {Order[0], Score[Order[0]], Order[1], Score[Order[1]]};
+        // In a square that held pen ink, a reading no surer than PenDoubt is what is left of the
+        // pen's strokes, not a printed digit under them.
+        if (Result.Pen[static_cast<std::size_t>(Index)] &&
+            (Square.Digit == 0 || Square.Confidence < PenDoubt))
+            Square = {0, std::min(Square.Confidence, PenDoubt), Square.Digit, Square.Confidence};
     }
+    DoubtTheUnlike(Drawn, Result.Squares);
 }
 
 // A straightened grid turned a number of quarter turns clockwise.
@@ -134,16 +201,41 @@ cv::Mat Turned(const cv::Mat& Straight, int Quarters) {
     }
 }
 
-// How sure a reading is: one solution first, then the mean confidence of its digits.
-std::pair<bool, double> Sureness(const Reading& Read) {
+// Squares in reading order, turned with the grid.
+std::array<bool, 81> Turned(std::array<bool, 81> Squares, int Quarters) {
+    for (int Q = 0; Q < (Quarters % 4 + 4) % 4; ++Q) {
+        std::array<bool, 81> Next{};
+        for (int Row = 0; Row < 9; ++Row)
+            for (int Column = 0; Column < 9; ++Column)
+                Next[size_t(Row * 9 + Column)] = Squares[size_t((8 - Column) * 9 + Row)];
+        Squares = Next;
+    }
+    return Squares;
+}
+
+// The grid read again after Quarters more quarter turns clockwise.
+void ReadTurned(const cv::Mat& Straight, const std::optional<PenMarks>& Pen, int Quarters,
+                const Digits& Model, Reading& Result) {
+    if (!Pen) {
+        ReadSquares(Turned(Straight, Quarters), nullptr, Model, Result);
+        return;
+    }
+    const PenMarks Turn{Turned(Pen->Print, Quarters), Turned(Pen->In, Quarters)};
+    ReadSquares(Turned(Straight, Quarters), &Turn, Model, Result);
+}
+
+// How sure a reading is: one solution first, then how many digits it reads surely (a grid read
+// in a wrong turn reads fewer marks as digits), then the mean confidence of its digits.
+std::tuple<bool, int, double> Sureness(const Reading& Read) {
     double Sum = 0;
-    int N = 0;
+    int N = 0, Sure = 0;
     for (const Square& S : Read.Squares)
         if (S.Digit != 0) {
             Sum += S.Confidence;
             ++N;
+            Sure += !S.Unsure();
         }
-    return {Solutions(Read.Digits()) == 1, N == 0 ? 0.0 : Sum / N};
+    return {Solutions(Read.Digits()) == 1, Sure, N == 0 ? 0.0 : Sum / N};
 }
 
 // Unsure: no solution or several, or more than a quarter of the squares doubtful.
@@ -158,9 +250,22 @@ cv::Mat MatOf(const QImage& Grey) {
                    static_cast<std::size_t>(Grey.bytesPerLine()));
 }
 
+// A picture in colour as four bytes a pixel (blue, green, red, unused), as decoders hand most
+// over, and the same pixels as OpenCV sees them.
+QImage ColourOf(const QImage& Picture) {
+    return Picture.format() == QImage::Format_RGB32 || Picture.format() == QImage::Format_ARGB32
+               ? Picture
+               : Picture.convertToFormat(QImage::Format_RGB32);
+}
+cv::Mat MatOf4(const QImage& Colour) {
+    return cv::Mat(Colour.height(), Colour.width(), CV_8UC4, const_cast<uchar*>(Colour.constBits()),
+                   static_cast<std::size_t>(Colour.bytesPerLine()));
+}
+
 // The grid found in a grey picture and read, in its other quarter turns too when unsure; Sure
-// says whether the reading kept is one to trust as it is.
-Reading ReadGrey(const cv::Mat& Source, const Digits& Model, bool& Sure) {
+// says whether the reading kept is one to trust as it is. Colour, when given, is the picture
+// in colour, for telling a pen's ink from the print.
+Reading ReadGrey(const cv::Mat& Source, const cv::Mat* Colour, const Digits& Model, bool& Sure) {
     Reading Result;
     Sure = false;
     const std::optional<Quad> Corners = FindGrid(Source);
@@ -168,7 +273,10 @@ Reading ReadGrey(const cv::Mat& Source, const Digits& Model, bool& Sure) {
         return Result;
     Result.Found = true;
     const cv::Mat Straight = Straighten(Source, *Corners);
-    ReadSquares(Straight, Model, Result);
+    std::optional<PenMarks> Pen;
+    if (Colour)
+        Pen = TakeOutPen(Straight, Straighten(*Colour, *Corners));
+    ReadSquares(Straight, Pen ? &*Pen : nullptr, Model, Result);
     Sure = !Unsure(Result);
     if (Sure)
         return Result;
@@ -178,7 +286,7 @@ Reading ReadGrey(const cv::Mat& Source, const Digits& Model, bool& Sure) {
     for (int Quarters = 1; Quarters < 4; ++Quarters) {
         Reading Other = Result;
         Other.Turned = Quarters;
-        ReadSquares(Turned(Straight, Quarters), Model, Other);
+        ReadTurned(Straight, Pen, Quarters, Model, Other);
         if (const auto Score = Sureness(Other); Score > BestScore)
             Best = Other, BestScore = Score;
     }
@@ -192,13 +300,15 @@ Reading Read(const QImage& Picture, const Digits& Model) {
     if (Picture.isNull())
         return {};
     const cv::Mat Source = GreyOf(Picture);
+    const QImage Colour = Picture.isGrayscale() ? QImage() : ColourOf(Picture);
+    const cv::Mat ColourMat = Colour.isNull() ? cv::Mat() : MatOf4(Colour);
     bool Sure = false;
-    Reading Result = ReadGrey(Source, Model, Sure);
+    Reading Result = ReadGrey(Source, Colour.isNull() ? nullptr : &ColourMat, Model, Sure);
     // Light print on a dark ground (a screen in dark mode, dark tiles): a picture darker than
     // mid grey on the whole is read as its negative too.
     if (Sure || cv::mean(Source)[0] >= 128)
         return Result;
-    Reading Negative = ReadGrey(255 - Source, Model, Sure);
+    Reading Negative = ReadGrey(255 - Source, nullptr, Model, Sure);
     Negative.Negative = true;
     if (Negative.Found && (!Result.Found || Sureness(Negative) > Sureness(Result)))
         return Negative;
@@ -211,7 +321,11 @@ Reading Turn(const Reading& Read, int Quarters, const Digits& Model) {
         return Result;
     const QImage Grey = Read.Straight.convertToFormat(QImage::Format_Grayscale8);
     Result.Turned = ((Read.Turned + Quarters) % 4 + 4) % 4;
-    ReadSquares(Turned(MatOf(Grey), Quarters), Model, Result);
+    std::optional<PenMarks> Pen;
+    const QImage Print = Read.Print.convertToFormat(QImage::Format_Grayscale8);
+    if (!Print.isNull())
+        Pen = PenMarks{MatOf(Print), Read.Pen};
+    ReadTurned(MatOf(Grey), Pen, Quarters, Model, Result);
     return Result;
 }
 

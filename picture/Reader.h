@@ -28,8 +28,12 @@ struct Reading {
     bool Found = false;               // a grid was found
     std::array<Square, 81> Squares{}; // reading order
     QImage Straight;                  // the grid, straightened (grey), turned as read
-    int Turned = 0;                   // quarter turns clockwise given to the picture
-    bool Negative = false;            // read as light print on a dark ground
+    // Squares that held ink of a pen's colour (what a person wrote, not a given), and the grid
+    // as read with that ink taken out (null when there was none); turned as read.
+    std::array<bool, 81> Pen{};
+    QImage Print;
+    int Turned = 0;        // quarter turns clockwise given to the picture
+    bool Negative = false; // read as light print on a dark ground
     std::array<int, 81> Digits() const {
         std::array<int, 81> Result{};
         for (int I = 0; I < 81; ++I)

@@ -3,6 +3,7 @@
 // tests/pictures/README.md for their source and licence, CC-BY-4.0), puzzles drawn here and then
 // turned, bent, blurred and noised, pictures without a grid, files that cannot be read, and the
 // Read from Picture window through real clicks and keys.
+#include "DrawnPages.h"
 #include "Module.h"
 #include "PictureModule.h"
 #include "PuzzleText.h"
@@ -232,6 +233,9 @@ private slots:
         QTest::newRow("sans, turned 6 degrees") << "DejaVu Sans" << 6.0 << false;
         QTest::newRow("serif, turned -4 degrees") << "Liberation Serif" << -4.0 << false;
         QTest::newRow("sans, straight") << "Liberation Sans" << 0.0 << false;
+        QTest::newRow("sans, turned 45 degrees in the frame") << "DejaVu Sans" << 45.0 << false;
+        QTest::newRow("serif, turned -40 degrees in the frame")
+            << "Liberation Serif" << -40.0 << false;
         // The page, its rules meeting the grid's lines, is itself nearly a grid.
         QTest::newRow("on a page set in columns") << "DejaVu Sans" << 2.0 << true;
     }
@@ -302,6 +306,55 @@ private slots:
 
     // Grids drawn otherwise: with block lines only (no thin lines between the squares), with
     // every other block shaded, or with pale thin lines.
+    // Digits written in the grid by hand are not givens. A pen's colour is told from the print:
+    // each such square reads as empty and doubtful. Black pen and pencil are told by their
+    // strokes, not always: of the eight digits written here, one at most reads as a sure given.
+    void penIsNotPrint_data() {
+        QTest::addColumn<QColor>("Pen");
+        QTest::addColumn<int>("Quarters");
+        QTest::addColumn<bool>("Coloured");
+        QTest::newRow("blue ballpoint") << QColor(30, 50, 160) << 0 << true;
+        QTest::newRow("red, the photo a quarter turn") << QColor(170, 30, 30) << 1 << true;
+        QTest::newRow("black") << QColor(20, 20, 25) << 0 << false;
+        QTest::newRow("pencil") << QColor(110, 110, 110) << 0 << false;
+    }
+    void penIsNotPrint() {
+        QFETCH(QColor, Pen);
+        QFETCH(int, Quarters);
+        QFETCH(bool, Coloured);
+        pages::Look Look;
+        Look.Face = QStringLiteral("DejaVu Sans");
+        Look.PenDigits = 8;
+        Look.Pen = Pen;
+        Look.Quarters = Quarters;
+        Look.Tilt = 3;
+        const pages::Drawn Page = pages::Draw(FromText(QString::fromLatin1(Drawn)), Look);
+        const picture::Reading Read = picture::Read(Page.Photo);
+        QVERIFY(Read.Found);
+        int SureGivens = 0;
+        for (int I = 0; I < 81; ++I) {
+            const picture::Square& Square = Read.Squares[I];
+            if (!Page.PenAt[I]) {
+                QCOMPARE(Square.Digit, Page.Printed[I]);
+                continue;
+            }
+            QCOMPARE(Read.Pen[I], Coloured);
+            if (Coloured) {
+                QCOMPARE(Square.Digit, 0);
+                QVERIFY(Square.Unsure());
+            }
+            SureGivens += Square.Digit != 0 && !Square.Unsure();
+        }
+        QVERIFY(SureGivens <= 1);
+        // The window's Turn buttons keep the pen's squares with the grid.
+        if (Coloured) {
+            const picture::Reading Turned = picture::Turn(Read, 1);
+            for (int Row = 0; Row < 9; ++Row)
+                for (int Column = 0; Column < 9; ++Column)
+                    QCOMPARE(Turned.Pen[Row * 9 + Column], Read.Pen[(8 - Column) * 9 + Row]);
+        }
+    }
+
     void otherGridDrawings_data() {
         QTest::addColumn<bool>("ThinLines");
         QTest::addColumn<bool>("Shaded");

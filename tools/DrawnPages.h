@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pages drawn to test the reader on what it never learnt from: a puzzle printed in a given
+// face and grid drawing, with pen digits added by hand, then turned, tilted, curled and
+// photographed (from paper or off a screen).
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+#include <array>
+
+namespace pages {
+
+enum class Layout {
+    Plain,          // thin and thick lines
+    BlockLinesOnly, // no lines between the squares of a block
+    FaintThinLines, // the thin lines pale
+    ShadedSquares,  // some squares on a grey ground
+    ShadedBlocks,   // every other block on a grey ground
+    DarkMode,       // light digits and lines on a dark ground, as a screen in dark mode
+};
+
+struct Look {
+    QString Face;
+    bool Bold = false;
+    Layout Grid = Layout::Plain;
+    int Quarters = 0;          // quarter turns clockwise, given to the photo
+    double Tilt = 0;           // degrees the page lies turned in the frame
+    double Curl = 0;           // how far a curled page bends, in squares
+    bool Screen = false;       // photographed off a screen
+    bool ShowThrough = false;  // the other side's print showing through the paper, mirrored
+    bool Shadow = false;       // a hard shadow's edge across the grid
+    int PenDigits = 0;         // digits written by hand in empty squares
+    bool PenOverPrint = false; // one of them over a printed digit
+    QColor Pen = QColor(30, 50, 160);
+    unsigned Seed = 1;
+};
+
+struct Drawn {
+    QImage Photo;
+    std::array<int, 81> Printed{}; // what a right reading gives: pen digits are not given
+    std::array<bool, 81> PenAt{};  // squares with a pen digit in them
+};
+
+// Puzzle: 81 digits, 0 empty.
+Drawn Draw(const std::array<int, 81>& Puzzle, const Look& L);
+
+// A digit written by hand, as strokes of its own shape jittered by the random source, in
+// Square (any size), with the pen's colour and width.
+void WriteDigit(QPainter& Painter, int Digit, const QRectF& Square, unsigned Seed,
+                const QColor& Pen, double Width);
+
+} // namespace pages

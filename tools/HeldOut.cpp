@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HeldOut.h"
+
+#include "Digits.h"
+#include "Reader.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace held_out {
+
+const std::vector<Kind>& HeldOutFaces() {
+    static const std::vector<Kind> Kinds = {
+        {"serif",
+         {"Vollkorn", "GFS Didot", "Baskervald ADF Std", "Goudy Bookletter 1911",
+          "Century Catalogue"}},
+        {"sans", {"B612", "Go", "Gillius ADF", "Play"}},
+        {"monospace", {"mononoki", "Anonymous Pro", "Inconsolata", "Go Mono", "B612 Mono"}},
+        {"hand-lettered", {"Fantasque Sans Mono", "Averia Sans GWF"}},
+    };
+    return Kinds;
+}
+
+void Tally::Add(const Tally& T) {
+    Pages += T.Pages;
+    Found += T.Found;
+    Right += T.Right;
+    Squares += T.Squares;
+    SquaresRight += T.SquaresRight;
+    PenSquares += T.PenSquares;
+    PenAsGiven += T.PenAsGiven;
+    TurnedDiffer += T.TurnedDiffer;
+}
+
+void Tally::Print(const QString& Name) const {
+    std::printf("| %s | %d | %d | %d | %.1f%% | %.2f%% | %s | %s |\n", qPrintable(Name), Pages,
+                Found, Right, Pages ? 100.0 * Right / Pages : 0.0,
+                Squares ? 100.0 * SquaresRight / Squares : 0.0,
+                PenSquares ? qPrintable(QString("%1 of %2").arg(PenAsGiven).arg(PenSquares)) : "-",
+                TurnedDiffer ? qPrintable(QString::number(TurnedDiffer)) : "-");
+    std::fflush(stdout);
+}
+
+std::vector<std::array<int, 81>> Puzzles(const QString& Path) {
+    std::vector<std::array<int, 81>> Result;
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly))
+        return Result;
+    QTextStream In(&File);
+    while (!In.atEnd()) {
+        const QString Line = In.readLine().trimmed();
+        if (Line.size() != 81 || Line.startsWith('#'))
+            continue;
+        std::array<int, 81> Puzzle{};
+        for (int I = 0; I < 81; ++I)
+            Puzzle[size_t(I)] = Line[I].isDigit() ? Line[I].digitValue() : 0;
+        Result.push_back(Puzzle);
+    }
+    return Result;
+}
+
+QString PagesFolder;
+
+void SavePagesIn(const QString& Folder) {
+    PagesFolder = Folder;
+}
+
+Tally ReadPage(const pages::Drawn& Page, const picture::Digits& Model,
+               const std::array<int, 81>* Upright, const QString& Name) {
+    if (!PagesFolder.isEmpty() && !Name.isEmpty())
+        Page.Photo.save(PagesFolder + "/" + QString(Name).replace('/', '-') + ".png");
+    Tally T;
+    T.Pages = 1;
+    T.Squares = 81;
+    const picture::Reading Read = picture::Read(Page.Photo, Model);
+    for (int I = 0; I < 81; ++I)
+        T.PenSquares += Page.PenAt[size_t(I)] && Page.Printed[size_t(I)] == 0;
+    if (!Read.Found) {
+        if (!Name.isEmpty())
+            std::printf("  %s: no grid found\n", qPrintable(Name));
+        T.PenAsGiven = 0;
+        return T;
+    }
+    ++T.Found;
+    const std::array<int, 81> Digits = Read.Digits();
+    QString Wrong;
+    for (int I = 0; I < 81; ++I) {
+        const auto& S = Read.Squares[size_t(I)];
+        if (Page.PenAt[size_t(I)] && Page.Printed[size_t(I)] == 0 && S.Digit != 0 && !S.Unsure())
+            ++T.PenAsGiven;
+        if (Digits[size_t(I)] == Page.Printed[size_t(I)])
+            ++T.SquaresRight;
+        else
+            Wrong += QString(" r%1c%2 %3 read %4")
+                         .arg(I / 9 + 1)
+                         .arg(I % 9 + 1)
+                         .arg(Page.Printed[size_t(I)])
+                         .arg(Digits[size_t(I)]);
+    }
+    T.Right = T.SquaresRight == 81;
+    if (Upright && *Upright != Digits)
+        ++T.TurnedDiffer;
+    if (!Wrong.isEmpty() && !Name.isEmpty())
+        std::printf("  %s:%s\n", qPrintable(Name), qPrintable(Wrong));
+    return T;
+}
+
+Tally ReadFaces(const QStringList& Faces, const std::vector<std::array<int, 81>>& Puzzles,
+                const picture::Digits& Model, int Count) {
+    Tally T;
+    unsigned Seed = 100;
+    for (const QString& Face : Faces)
+        for (int N = 0; N < Count; ++N) {
+            pages::Look L;
+            L.Face = Face;
+            L.Bold = N % 2 == 1;
+            L.Tilt = -6 + (Seed % 13);
+            L.Seed = ++Seed;
+            T.Add(ReadPage(pages::Draw(Puzzles[Seed % Puzzles.size()], L), Model, nullptr,
+                           QString("%1%2 %3").arg(Face, L.Bold ? " bold" : "").arg(N)));
+        }
+    return T;
+}
+
+void ReadAll(const std::vector<std::array<int, 81>>& Puzzles, const picture::Digits& Model) {
+    std::printf("| set | pages | grid found | all 81 right | grids right | squares right | "
+                "pen digits read as a confident given | turned read otherwise |\n"
+                "|---|---|---|---|---|---|---|---|\n");
+    QStringList All;
+    for (const Kind& K : HeldOutFaces()) {
+        ReadFaces(K.Faces, Puzzles, Model, 4).Print("faces: " + K.Name);
+        All += K.Faces;
+    }
+    // Each further set goes through the held-out faces in turn.
+    unsigned Seed = 1000;
+    auto Set = [&](const QString& Name, int Count, auto&& Vary) {
+        Tally T;
+        for (int N = 0; N < Count; ++N) {
+            pages::Look L;
+            L.Face = All[int(Seed % unsigned(All.size()))];
+            L.Bold = Seed % 3 == 0;
+            L.Tilt = -5 + int(Seed % 11);
+            L.Seed = ++Seed;
+            Vary(L, N);
+            const auto& Puzzle = Puzzles[Seed % Puzzles.size()];
+            std::array<int, 81> Upright{};
+            const bool Turned = L.Quarters != 0;
+            if (Turned) {
+                pages::Look Straight = L;
+                Straight.Quarters = 0;
+                Upright = picture::Read(pages::Draw(Puzzle, Straight).Photo, Model).Digits();
+            }
+            T.Add(ReadPage(pages::Draw(Puzzle, L), Model, Turned ? &Upright : nullptr,
+                           QString("%1 %2 (%3)").arg(Name).arg(N).arg(L.Face)));
+        }
+        T.Print(Name);
+    };
+    using pages::Layout;
+    Set("block lines only", 8, [](pages::Look& L, int) { L.Grid = Layout::BlockLinesOnly; });
+    Set("faint thin lines", 8, [](pages::Look& L, int) { L.Grid = Layout::FaintThinLines; });
+    Set("shaded squares", 8, [](pages::Look& L, int) { L.Grid = Layout::ShadedSquares; });
+    Set("shaded blocks", 8, [](pages::Look& L, int) { L.Grid = Layout::ShadedBlocks; });
+    Set("dark mode", 8, [](pages::Look& L, int) { L.Grid = Layout::DarkMode; });
+    Set("quarter and half turns", 12, [](pages::Look& L, int N) { L.Quarters = 1 + N % 3; });
+    Set("tilted 20-45 degrees", 8,
+        [](pages::Look& L, int N) { L.Tilt = (N % 2 ? -1 : 1) * (20 + 25 * (N / 2) / 3.0); });
+    Set("curled page", 8, [](pages::Look& L, int N) { L.Curl = 0.3 + 0.1 * N; });
+    Set("off a screen", 8, [](pages::Look& L, int) { L.Screen = true; });
+    Set("print showing through", 8, [](pages::Look& L, int) { L.ShowThrough = true; });
+    Set("hard shadow", 8, [](pages::Look& L, int) { L.Shadow = true; });
+    const std::pair<QString, QColor> Pens[] = {{"blue", QColor(30, 50, 160)},
+                                               {"red", QColor(170, 30, 30)},
+                                               {"black", QColor(20, 20, 25)},
+                                               {"pencil", QColor(110, 110, 110)}};
+    for (const auto& [Name, Colour] : Pens)
+        Set("pen digits, " + Name, 6, [&, Colour = Colour](pages::Look& L, int) {
+            L.PenDigits = 8;
+            L.PenOverPrint = true;
+            L.Pen = Colour;
+        });
+}
+
+} // namespace held_out

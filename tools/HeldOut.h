@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reader measured on pictures unlike those it learnt from: drawn pages in faces never
+// trained on, grid drawings, turns, tilts, curls, screens and pen digits.
+#pragma once
+
+#include "DrawnPages.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace picture {
+class Digits;
+}
+
+namespace held_out {
+
+// Faces that the model never trains on, by kind.
+struct Kind {
+    QString Name;
+    QStringList Faces;
+};
+const std::vector<Kind>& HeldOutFaces();
+
+// What reading a set of pages gave.
+struct Tally {
+    int Pages = 0, Found = 0, Right = 0, Squares = 0, SquaresRight = 0;
+    int PenSquares = 0, PenAsGiven = 0; // pen digits, and those read as a confident given
+    int TurnedDiffer = 0;               // turned pages read otherwise than upright
+    void Add(const Tally& T);
+    void Print(const QString& Name) const;
+};
+
+// Puzzles from a file of 81-character lines ('.' or '0' empty), '#' lines skipped.
+std::vector<std::array<int, 81>> Puzzles(const QString& Path);
+
+// Every page read from now on saved in Folder too, as a PNG named by its set.
+void SavePagesIn(const QString& Folder);
+
+// Reads the page and counts it; Upright, when given, is what the same page upright read.
+Tally ReadPage(const pages::Drawn& Page, const picture::Digits& Model,
+               const std::array<int, 81>* Upright = nullptr, const QString& Name = {});
+
+// Pages of the faces in Faces, plain and straight enough: one a face and weight for each of
+// Count puzzles.
+Tally ReadFaces(const QStringList& Faces, const std::vector<std::array<int, 81>>& Puzzles,
+                const picture::Digits& Model, int Count = 2);
+
+// Every set, printed as a table: faces, layouts, turns, tilts, curls, screens, pen.
+void ReadAll(const std::vector<std::array<int, 81>>& Puzzles, const picture::Digits& Model);
+
+} // namespace held_out

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reads pages drawn unlike anything the digit model learnt from and prints what they gave.
+//
+//   held_out [--pages DIR] PUZZLES [MODEL]
+//
+// PUZZLES: a file of puzzles, one a line; MODEL: a model file as train_digits writes it (the one
+// built into the program if none); DIR: a folder to save every page in, to look at.
+#include "Digits.h"
+#include "HeldOut.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int Argc, char** Argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication Application(Argc, Argv);
+    QStringList Arguments = Application.arguments();
+    if (Arguments.size() > 2 && Arguments[1] == "--pages") {
+        held_out::SavePagesIn(Arguments[2]);
+        Arguments.remove(1, 2);
+    }
+    if (Arguments.size() < 2 || Arguments.size() > 3) {
+        std::fprintf(stderr, "usage: held_out [--pages DIR] PUZZLES [MODEL]\n");
+        return 2;
+    }
+    const auto Puzzles = held_out::Puzzles(Arguments[1]);
+    if (Puzzles.empty()) {
+        std::fprintf(stderr, "No puzzles in %s.\n", qPrintable(Arguments[1]));
+        return 1;
+    }
+    if (Arguments.size() == 3) {
+        QFile File(Arguments[2]);
+        if (!File.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s could not be read.\n", qPrintable(Arguments[2]));
+            return 1;
+        }
+        held_out::ReadAll(Puzzles, picture::Digits::FromText(File.readAll().toStdString()));
+    } else {
+        held_out::ReadAll(Puzzles, picture::Digits::Builtin());
+    }
+    return 0;
+}
