@@ -3,6 +3,7 @@
 // the Read from Picture window does it, the same photo scaled up to 4000×3000 (12 megapixels)
 // included. The photos are from the "Sudoku Dataset" by Baptiste Wicht and Jean Hennebert
 // (CC-BY-4.0; see tests/pictures/README.md).
+#include "Digits.h"
 #include "Reader.h"
 
 #include <QGuiApplication>
@@ -27,6 +28,12 @@ void DecodeAndRead(benchmark::State& State, const QString& Path) {
     }
 }
 
+// What the first picture pays once: the built-in model taken from the program and read.
+void LoadModel(benchmark::State& State) {
+    for (auto _ : State)
+        benchmark::DoNotOptimize(picture::Digits::FromText(picture::Digits::BuiltinText()));
+}
+
 } // namespace
 
 int main(int Argc, char** Argv) {
@@ -46,6 +53,7 @@ int main(int Argc, char** Argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("decode and read 4000x3000 JPEG", DecodeAndRead, Large)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("load the digit model", LoadModel)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&Argc, Argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

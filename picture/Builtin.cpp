@@ -13,14 +13,16 @@ static void LoadModelResource() {
 
 namespace picture {
 
+std::string Digits::BuiltinText() {
+    LoadModelResource();
+    QFile File(QStringLiteral(":/picture/digits.yml"));
+    if (!File.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the digit model is missing from the program");
+    return File.readAll().toStdString();
+}
+
 const Digits& Digits::Builtin() {
-    static const Digits Model = [] {
-        LoadModelResource();
-        QFile File(QStringLiteral(":/picture/digits.yml"));
-        if (!File.open(QIODevice::ReadOnly))
-            throw std::runtime_error("the digit model is missing from the program");
-        return FromText(File.readAll().toStdString());
-    }();
+    static const Digits Model = FromText(BuiltinText());
     return Model;
 }
 

@@ -19,10 +19,12 @@ using Scores = std::array<float, 10>;
 class Digits {
 public:
     explicit Digits(std::vector<cv::Ptr<cv::ml::ANN_MLP>> Networks);
-    // The model as the training tool writes it (OpenCV's YAML, one node for each network).
+    // The model as the training tool writes it (OpenCV's YAML, one node for each network, the
+    // weights in base64 or as decimals).
     static Digits FromText(const std::string& Text);
-    // The model built into the program.
+    // The model built into the program, and its text.
     static const Digits& Builtin();
+    static std::string BuiltinText();
 
     // One cut digit (see CutDigit).
     Scores Classify(const cv::Mat& Digit) const;

@@ -10,8 +10,7 @@ packages=(
   libfontconfig-dev fonts-liberation
   libopencv-core-dev libopencv-imgproc-dev libopencv-calib3d-dev libopencv-ml-dev
   qt6-image-formats-plugins
-  fonts-dejavu-core fonts-dejavu-extra fonts-freefont-ttf fonts-urw-base35 fonts-crosextra-carlito
-  fonts-crosextra-caladea fonts-texgyre
+  fonts-dejavu-core fonts-dejavu-extra
   libbenchmark-dev libqqwing-dev xz-utils
   xvfb xauth x11-utils xdotool
   sway wl-clipboard wtype libwayland-dev libwayland-bin wayland-protocols

@@ -10,6 +10,8 @@ if grep -q "fsanitize" "$build/CMakeCache.txt"; then
   echo "a sanitizer build trains too slowly to be worth it: skipped"
   exit 77
 fi
+# The fonts the model learns from.
+bash "$(dirname "$0")/../scripts/setup-training.sh"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 QT_QPA_PLATFORM=offscreen "$trainer" "$pictures" "$out" 2>/dev/null

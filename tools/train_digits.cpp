@@ -12,6 +12,7 @@
 // "Camera-based Sudoku recognition with deep belief network", SoCPaR 2014, pp. 83-88.
 #include "Digits.h"
 #include "Grid.h"
+#include "HeldOut.h"
 #include "PuzzleText.h"
 #include "Reader.h"
 
@@ -42,36 +43,54 @@ using namespace picture;
 const QStringList TestPhotos = {"image1.jpg", "image125.jpg", "image33.jpg", "image36.jpg",
                                 "image206.jpg"};
 
-// Faces as Debian's font packages install them (see scripts/setup.sh).
-const QStringList Families = {"DejaVu Sans",
-                              "DejaVu Serif",
-                              "DejaVu Sans Mono",
-                              "DejaVu Sans Condensed",
-                              "Liberation Sans",
-                              "Liberation Serif",
-                              "Liberation Mono",
-                              "Liberation Sans Narrow",
-                              "FreeSans",
-                              "FreeSerif",
-                              "FreeMono",
-                              "Nimbus Sans [urw]",
-                              "Nimbus Roman [urw]",
-                              "Nimbus Mono PS [urw]",
-                              "Nimbus Sans Narrow [urw]",
-                              "URW Bookman [urw]",
-                              "URW Gothic [urw]",
-                              "C059 [urw]",
-                              "P052 [urw]",
-                              "Carlito",
-                              "Caladea",
-                              "TeX Gyre Adventor",
-                              "TeX Gyre Bonum",
-                              "TeX Gyre Chorus",
-                              "TeX Gyre Cursor",
-                              "TeX Gyre Heros",
-                              "TeX Gyre Pagella",
-                              "TeX Gyre Schola",
-                              "TeX Gyre Termes"};
+// Faces as Debian's font packages install them (see scripts/setup-training.sh), by kind; the
+// faces of tools/HeldOut.cpp are never trained on.
+const std::vector<held_out::Kind> Kinds = {
+    {"serif", {"DejaVu Serif",      "Liberation Serif",
+               "FreeSerif",         "Nimbus Roman [urw]",
+               "C059 [urw]",        "P052 [urw]",
+               "URW Bookman [urw]", "Caladea",
+               "TeX Gyre Bonum",    "TeX Gyre Pagella",
+               "TeX Gyre Schola",   "TeX Gyre Termes",
+               "Noto Serif",        "Tinos",
+               "Linux Libertine O", "EB Garamond",
+               "Roboto Slab",       "PT Serif",
+               "Old Standard TT",   "Charis SIL"}},
+    {"sans",
+     {"DejaVu Sans",
+      "Liberation Sans",
+      "FreeSans",
+      "Nimbus Sans [urw]",
+      "URW Gothic [urw]",
+      "Carlito",
+      "TeX Gyre Adventor",
+      "TeX Gyre Heros",
+      "Noto Sans",
+      "Roboto",
+      "Open Sans",
+      "Lato",
+      "Cantarell",
+      "Inter",
+      "Oxygen-Sans",
+      "Arimo",
+      "Linux Biolinum O",
+      "Cabin",
+      "League Spartan",
+      "PT Sans",
+      "Tuffy",
+      "Andika"}},
+    {"monospace",
+     {"DejaVu Sans Mono", "Liberation Mono", "FreeMono", "Nimbus Mono PS [urw]", "TeX Gyre Cursor",
+      "Noto Sans Mono", "Hack", "Fira Code", "Cousine", "JetBrains Mono", "PT Mono",
+      "Courier Prime", "Oxygen Mono"}},
+    {"condensed",
+     {"DejaVu Sans Condensed", "Liberation Sans Narrow", "Nimbus Sans Narrow [urw]",
+      "Roboto Condensed", "Open Sans Condensed", "PT Sans Narrow", "Bebas Neue",
+      "Yanone Kaffeesatz"}},
+    {"rounded and hand-lettered",
+     {"Comfortaa", "Quicksand", "Comic Neue", "Humor Sans", "Averia GWF", "TeX Gyre Chorus",
+      "OpenDyslexic"}},
+};
 
 struct Photo {
     QString Name;
@@ -175,9 +194,9 @@ Samples PhotoSamples(const QString& Folder, const Photo& P) {
     return Result;
 }
 
-// Grids drawn in every face, shifted, thickened, blurred and noised; some squares hold pencil
-// scribbles, which are to be read as no printed digit.
-Samples FontSamples(int GridsPerFace) {
+// Grids drawn in every face of Faces, shifted, slanted, thickened, blurred and noised; some
+// squares hold pencil scribbles, which are to be read as no printed digit.
+Samples FontSamples(const QStringList& Faces, int GridsPerFace) {
     Samples Result;
     std::mt19937 Random(20261215);
     auto Uniform = [&](double Low, double High) {
@@ -186,7 +205,7 @@ Samples FontSamples(int GridsPerFace) {
     cv::RNG Noise(20261215);
     constexpr int Margin = 20;
     constexpr int Side = GridSide + 2 * Margin;
-    for (const QString& Family : Families) {
+    for (const QString& Family : Faces) {
         if (!QFontDatabase::families().contains(Family)) {
             std::fprintf(stderr, "The font \"%s\" is not installed.\n", qPrintable(Family));
             std::exit(1);
@@ -270,8 +289,16 @@ Samples FontSamples(int GridsPerFace) {
             const Cutter Squares(Straighten(Grey, Corners));
             for (int Index = 0; Index < 81; ++Index) {
                 const cv::Mat Digit = Squares.Digit(Index);
-                if (!Digit.empty())
-                    Result.Add(Digit, Classes[Index]);
+                if (Digit.empty())
+                    continue;
+                Result.Add(Digit, Classes[Index]);
+                // And slanted a little either way: faces lean and cameras skew.
+                const double Slant = Uniform(-0.22, 0.22);
+                const cv::Mat Shear =
+                    (cv::Mat_<double>(2, 3) << 1, Slant, -Slant * DigitSide / 2, 0, 1, 0);
+                cv::Mat Leaning;
+                cv::warpAffine(Digit, Leaning, Shear, Digit.size());
+                Result.Add(Leaning, Classes[Index]);
             }
         }
     }
@@ -313,7 +340,9 @@ Digits Train(const Samples& Training, std::string* Text = nullptr) {
     for (auto& Network : Pending)
         Trained.push_back(Network.get());
     if (Text) {
-        cv::FileStorage Storage(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY);
+        // The weights in base64, which reads several times faster than decimal text.
+        cv::FileStorage Storage(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY |
+                                            cv::FileStorage::BASE64);
         for (int I = 0; I < Networks; ++I) {
             Storage << ("network" + std::to_string(I + 1)) << "{";
             Trained[size_t(I)]->write(Storage);
@@ -396,12 +425,15 @@ int main(int Argc, char** Argv) {
     QGuiApplication Application(Argc, Argv);
     cv::setNumThreads(0); // one thread: the same model on every machine
     const QStringList Arguments = Application.arguments();
-    const bool Folds = Arguments.size() == 3 && Arguments[1] == "--folds";
-    if (!Folds && Arguments.size() != 3) {
-        std::fprintf(stderr, "usage: train_digits PICTURES MODEL | --folds PICTURES\n");
+    const QString Mode = Arguments.size() > 1 && Arguments[1].startsWith("--") ? Arguments[1] : "";
+    const bool Folds = Mode == "--folds" && Arguments.size() == 3;
+    const bool LeaveOut = Mode == "--leave-out" && Arguments.size() == 4;
+    if (!Folds && !LeaveOut && (!Mode.isEmpty() || Arguments.size() != 3)) {
+        std::fprintf(stderr, "usage: train_digits PICTURES MODEL | --folds PICTURES | "
+                             "--leave-out PICTURES PUZZLES\n");
         return 2;
     }
-    const QString Folder = Arguments[Folds ? 2 : 1];
+    const QString Folder = Arguments[Mode.isEmpty() ? 1 : 2];
     const std::vector<Photo> All = Photos(Folder);
     if (All.empty()) {
         std::fprintf(stderr, "No photos in %s.\n", qPrintable(Folder));
@@ -410,7 +442,46 @@ int main(int Argc, char** Argv) {
     std::vector<Samples> FromPhoto;
     for (const Photo& P : All)
         FromPhoto.push_back(PhotoSamples(Folder, P));
-    const Samples FromFonts = FontSamples(8);
+    auto FacesBut = [](const QString& Left) {
+        QStringList Faces;
+        for (const held_out::Kind& K : Kinds)
+            if (K.Name != Left)
+                Faces += K.Faces;
+        return Faces;
+    };
+    // Every photo but those of the puzzles the tests read.
+    auto WithPhotos = [&](Samples Training) {
+        std::set<QString> Held;
+        for (const Photo& P : All)
+            if (TestPhotos.contains(P.Name))
+                Held.insert(Puzzle(P));
+        for (size_t I = 0; I < All.size(); ++I)
+            if (!Held.count(Puzzle(All[I])))
+                Training.Add(FromPhoto[I]);
+        return Training;
+    };
+
+    if (LeaveOut) {
+        // Each kind of face in turn left out of training, and pages in it read.
+        const auto Puzzles = held_out::Puzzles(Arguments[3]);
+        if (Puzzles.empty()) {
+            std::fprintf(stderr, "No puzzles in %s.\n", qPrintable(Arguments[3]));
+            return 1;
+        }
+        std::printf("| kind left out | pages | grid found | all 81 right | grids right | squares "
+                    "right | - | - |\n|---|---|---|---|---|---|---|---|\n");
+        held_out::Tally Total;
+        for (const held_out::Kind& K : Kinds) {
+            const Digits Model = Train(WithPhotos(FontSamples(FacesBut(K.Name), 8)));
+            const held_out::Tally T = held_out::ReadFaces(K.Faces, Puzzles, Model, 2);
+            T.Print(K.Name);
+            Total.Add(T);
+        }
+        Total.Print("all");
+        return 0;
+    }
+
+    const Samples FromFonts = FontSamples(FacesBut({}), 8);
     int PhotoCount = 0;
     for (const Samples& S : FromPhoto)
         PhotoCount += int(S.Classes.size());
@@ -418,16 +489,8 @@ int main(int Argc, char** Argv) {
                  PhotoCount);
 
     if (!Folds) {
-        std::set<QString> Held;
-        for (const Photo& P : All)
-            if (TestPhotos.contains(P.Name))
-                Held.insert(Puzzle(P));
-        Samples Training = FromFonts;
-        for (size_t I = 0; I < All.size(); ++I)
-            if (!Held.count(Puzzle(All[I])))
-                Training.Add(FromPhoto[I]);
         std::string Text;
-        Train(Training, &Text);
+        Train(WithPhotos(FromFonts), &Text);
         QFile Out(Arguments[2]);
         if (!Out.open(QIODevice::WriteOnly) || Out.write(Text.data(), qint64(Text.size())) < 0) {
             std::fprintf(stderr, "%s could not be written.\n", qPrintable(Arguments[2]));

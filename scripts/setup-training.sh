@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs, on top of scripts/setup.sh, the font packages that training the digit model and
+# measuring it on pages of faces it never learnt from draw with. Safe to run again.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh"
+
+packages=(
+  # trained on
+  fonts-freefont-ttf fonts-urw-base35 fonts-crosextra-carlito fonts-crosextra-caladea fonts-texgyre
+  fonts-noto-core fonts-noto-mono fonts-roboto fonts-roboto-slab fonts-open-sans fonts-lato
+  fonts-cantarell fonts-inter fonts-hack fonts-comfortaa fonts-oxygen fonts-firacode
+  fonts-comic-neue fonts-croscore fonts-linuxlibertine fonts-ebgaramond fonts-quicksand
+  fonts-sil-andika fonts-jetbrains-mono fonts-cabin fonts-humor-sans fonts-league-spartan
+  fonts-bebas-neue fonts-yanone-kaffeesatz fonts-paratype fonts-courier-prime fonts-tuffy
+  fonts-oldstandard fonts-sil-charis fonts-averia-gwf fonts-opendyslexic
+  # never trained on: the held-out pages
+  fonts-vollkorn fonts-gfs-didot fonts-adf-baskervald fonts-goudybookletter fonts-century-catalogue
+  fonts-b612 fonts-go fonts-adf-gillius fonts-play fonts-mononoki fonts-anonymous-pro
+  fonts-inconsolata fonts-fantasque-sans fonts-averia-sans-gwf
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+  command -v sudo >/dev/null || { echo "Run this as root, or install sudo." >&2; exit 1; }
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
