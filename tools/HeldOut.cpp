@@ -129,8 +129,11 @@ void ReadAll(const std::vector<std::array<int, 81>>& Puzzles, const picture::Dig
                 "pen digits read as a confident given | turned read otherwise |\n"
                 "|---|---|---|---|---|---|---|---|\n");
     QStringList All;
+    Tally Everything; // every page but those with pen digits, which count otherwise
     for (const Kind& K : HeldOutFaces()) {
-        ReadFaces(K.Faces, Puzzles, Model, 4).Print("faces: " + K.Name);
+        const Tally T = ReadFaces(K.Faces, Puzzles, Model, 4);
+        T.Print("faces: " + K.Name);
+        Everything.Add(T);
         All += K.Faces;
     }
     // Each further set goes through the held-out faces in turn.
@@ -156,6 +159,8 @@ void ReadAll(const std::vector<std::array<int, 81>>& Puzzles, const picture::Dig
                            QString("%1 %2 (%3)").arg(Name).arg(N).arg(L.Face)));
         }
         T.Print(Name);
+        if (T.PenSquares == 0)
+            Everything.Add(T);
     };
     using pages::Layout;
     Set("block lines only", 8, [](pages::Look& L, int) { L.Grid = Layout::BlockLinesOnly; });
@@ -170,6 +175,7 @@ void ReadAll(const std::vector<std::array<int, 81>>& Puzzles, const picture::Dig
     Set("off a screen", 8, [](pages::Look& L, int) { L.Screen = true; });
     Set("print showing through", 8, [](pages::Look& L, int) { L.ShowThrough = true; });
     Set("hard shadow", 8, [](pages::Look& L, int) { L.Shadow = true; });
+    Everything.Print("all of the above");
     const std::pair<QString, QColor> Pens[] = {{"blue", QColor(30, 50, 160)},
                                                {"red", QColor(170, 30, 30)},
                                                {"black", QColor(20, 20, 25)},
