@@ -20,6 +20,7 @@ std::optional<Step> SueDeCoq(const Grid& G);
 // Fish.cpp
 std::optional<Step> Fish(const Grid& G, int Size);
 std::optional<Step> FinnedFish(const Grid& G, int Size, bool Sashimi);
+std::optional<Step> FrankenFish(const Grid& G, int Size);
 
 // Wings.cpp: a pivot of PivotSize digits (2: XY-Wing, 3: XYZ-Wing); W-Wing.
 std::optional<Step> Wing(const Grid& G, int PivotSize);

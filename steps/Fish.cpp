@@ -3,6 +3,8 @@
 #include "Finders.h"
 #include "StepTools.h"
 
+#include <bitset>
+
 namespace steps::find {
 
 using namespace tools;
@@ -197,6 +199,111 @@ std::optional<Step> FinnedFish(const Grid& G, int Size, bool Sashimi) {
                 }
             }
         }
+    return std::nullopt;
+}
+
+} // namespace steps::find
+
+namespace steps::find {
+
+// A fish whose base or cover holds a block: Size units of one side (rows and blocks, or columns
+// and blocks) that share no place of the digit, every place of which lies in Size units of the
+// other side (columns and blocks, or rows and blocks). The digit goes once in each base unit,
+// each time in a cover unit, so it fills the cover units from the base alone and goes nowhere
+// else in them.
+std::optional<Step> FrankenFish(const Grid& G, int Size) {
+    using Cells = std::bitset<81>;
+    for (int D = 1; D <= 9; ++D) {
+        std::array<Cells, 27> In{};
+        for (int U = 0; U < 27; ++U)
+            for (const int C : Places(G, U, D))
+                In[static_cast<std::size_t>(U)].set(static_cast<std::size_t>(C));
+        for (const bool ByRow : {true, false}) {
+            const int Lines = ByRow ? 0 : 9, Crossing = ByRow ? 9 : 0;
+            std::vector<int> Bases;
+            for (const int U : {Lines, 18})
+                for (int I = 0; I < 9; ++I)
+                    if (In[static_cast<std::size_t>(U + I)].count() >= 2)
+                        Bases.push_back(U + I);
+            std::optional<Step> Found;
+            Combinations(Bases, Size, [&](const std::vector<int>& Base) {
+                Cells Union;
+                for (const int U : Base) {
+                    if ((Union & In[static_cast<std::size_t>(U)]).any())
+                        return false; // the base units must not share a place
+                    Union |= In[static_cast<std::size_t>(U)];
+                }
+                // Covers: the first place not yet covered lies in its crossing line or its
+                // block; try both, Size deep.
+                std::vector<int> Cover;
+                std::function<bool(const Cells&)> Extend = [&](const Cells& Covered) {
+                    const Cells Left = Union & ~Covered;
+                    if (Left.none()) {
+                        const bool Blocks =
+                            std::any_of(Base.begin(), Base.end(), [](int U) { return U >= 18; }) ||
+                            std::any_of(Cover.begin(), Cover.end(), [](int U) { return U >= 18; });
+                        if (!Blocks)
+                            return false; // a plain fish, found before
+                        std::vector<Candidate> Out;
+                        for (const int U : Cover)
+                            for (const int C : Places(G, U, D))
+                                if (!Union.test(static_cast<std::size_t>(C)) &&
+                                    std::none_of(Out.begin(), Out.end(),
+                                                 [C](const Candidate& X) { return X.Cell == C; }))
+                                    Out.push_back({C, D});
+                        if (Out.empty())
+                            return false;
+                        std::vector<Message> BaseNames, CoverNames;
+                        for (const int U : Base)
+                            BaseNames.push_back(UnitIn(U));
+                        std::vector<int> Covers = Cover;
+                        std::sort(Covers.begin(), Covers.end());
+                        for (const int U : Covers)
+                            CoverNames.push_back(UnitIn(U));
+                        std::vector<int> Shown;
+                        for (std::size_t C = 0; C < 81; ++C)
+                            if (Union.test(C))
+                                Shown.push_back(static_cast<int>(C));
+                        std::sort(
+                            Out.begin(), Out.end(),
+                            [](const Candidate& A, const Candidate& B) { return A.Cell < B.Cell; });
+                        Found = Step{
+                            Technique::FrankenFish,
+                            Shown,
+                            {},
+                            Out,
+                            Message(VINTREL_TEXT("steps", "Franken fish: in %1, %2 can only go in "
+                                                          "%3, so %2 cannot go elsewhere in %3 "
+                                                          "(%4)."),
+                                    Listed(BaseNames), Num(D), Listed(CoverNames),
+                                    CellList(CellsOf(Out)))};
+                        return true;
+                    }
+                    if (static_cast<int>(Cover.size()) == Size)
+                        return false;
+                    std::size_t First = 0;
+                    while (!Left.test(First))
+                        ++First;
+                    const int Cell = static_cast<int>(First);
+                    for (const int U :
+                         {Crossing + (ByRow ? ColumnOf(Cell) : RowOf(Cell)), 18 + BlockOf(Cell)}) {
+                        if (std::find(Base.begin(), Base.end(), U) != Base.end() ||
+                            std::find(Cover.begin(), Cover.end(), U) != Cover.end())
+                            continue;
+                        Cover.push_back(U);
+                        const bool Done = Extend(Covered | In[static_cast<std::size_t>(U)]);
+                        Cover.pop_back();
+                        if (Done)
+                            return true;
+                    }
+                    return false;
+                };
+                return Extend(Cells());
+            });
+            if (Found)
+                return Found;
+        }
+    }
     return std::nullopt;
 }
 

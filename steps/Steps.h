@@ -49,6 +49,7 @@ enum class Technique {
     SashimiSwordfish,
     FinnedJellyfish,
     SashimiJellyfish,
+    FrankenFish,
     SueDeCoq,
     SimpleColouring,
     XChain,

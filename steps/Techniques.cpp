@@ -88,6 +88,13 @@ constexpr std::array<Entry, TechniqueCount> Table{{
      [](const Grid& G) { return find::FinnedFish(G, 4, false); }},
     {Technique::SashimiJellyfish, "sashimi-jellyfish", VINTREL_TEXT("steps", "Sashimi Jellyfish"),
      5.6, [](const Grid& G) { return find::FinnedFish(G, 4, true); }},
+    {Technique::FrankenFish, "franken-fish", VINTREL_TEXT("steps", "Franken fish"), 5.7,
+     [](const Grid& G) {
+         for (const int Size : {2, 3, 4})
+             if (auto Found = find::FrankenFish(G, Size))
+                 return Found;
+         return std::optional<Step>();
+     }},
     {Technique::SueDeCoq, "sue-de-coq", VINTREL_TEXT("steps", "Sue de Coq"), 5.0, find::SueDeCoq},
     {Technique::SimpleColouring, "simple-colouring", VINTREL_TEXT("steps", "Simple colouring"), 4.8,
      find::SimpleColouring},

@@ -1400,6 +1400,14 @@ gedruckte Sudoku eingetragen haben</translation>
         <source>Sue de Coq</source>
         <translation>Sue de Coq</translation>
     </message>
+    <message>
+        <source>Franken fish: in %1, %2 can only go in %3, so %2 cannot go elsewhere in %3 (%4).</source>
+        <translation>Franken-Fisch: In %1 kann %2 nur in %3 stehen, also kann %2 nirgends sonst in %3 stehen (%4).</translation>
+    </message>
+    <message>
+        <source>Franken fish</source>
+        <translation>Franken-Fisch</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

@@ -1400,6 +1400,14 @@ introducido el Sudoku impreso</translation>
         <source>Sue de Coq</source>
         <translation>Sue de Coq</translation>
     </message>
+    <message>
+        <source>Franken fish: in %1, %2 can only go in %3, so %2 cannot go elsewhere in %3 (%4).</source>
+        <translation>Pez Franken: en %1, %2 solo puede ir en %3, así que %2 no puede ir en otro lugar de %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Franken fish</source>
+        <translation>Pez Franken</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

@@ -1400,6 +1400,14 @@ saisi le Sudoku imprimé</translation>
         <source>Sue de Coq</source>
         <translation>Sue de Coq</translation>
     </message>
+    <message>
+        <source>Franken fish: in %1, %2 can only go in %3, so %2 cannot go elsewhere in %3 (%4).</source>
+        <translation>Poisson Franken : dans %1, %2 ne peut aller que dans %3, donc %2 ne peut aller nulle part ailleurs dans %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Franken fish</source>
+        <translation>Poisson Franken</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

@@ -1400,6 +1400,14 @@ inserito il Sudoku stampato</translation>
         <source>Sue de Coq</source>
         <translation>Sue de Coq</translation>
     </message>
+    <message>
+        <source>Franken fish: in %1, %2 can only go in %3, so %2 cannot go elsewhere in %3 (%4).</source>
+        <translation>Pesce Franken: %1, %2 può andare solo %3, quindi %2 non può andare altrove %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Franken fish</source>
+        <translation>Pesce Franken</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

@@ -1400,6 +1400,14 @@ Sudoku hebt ingevuld</translation>
         <source>Sue de Coq</source>
         <translation>Sue de Coq</translation>
     </message>
+    <message>
+        <source>Franken fish: in %1, %2 can only go in %3, so %2 cannot go elsewhere in %3 (%4).</source>
+        <translation>Franken-vis: in %1 kan %2 alleen in %3, dus %2 kan nergens anders in %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Franken fish</source>
+        <translation>Franken-vis</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
