@@ -22,8 +22,8 @@ namespace {
 // A square whose only ink was a pen's reads as empty, with this confidence: doubtful.
 constexpr float PenDoubt = 0.5f;
 
-// A mark drawn unlike the grid's print (by a hand, or in pencil) reads as an empty square,
-// doubtful, with the digit it looks like as its second reading: its strokes thinner than
+// A mark drawn unlike the grid's print (by a hand, or in pencil) is doubtful, and read as an
+// empty square with its digit second unless the model was sure of it: its strokes thinner than
 // UnlikeStroke of the same digit's elsewhere in the grid (when SameDigitsToCompare of them are),
 // its ink paler than UnlikeContrast of the print's, or it taller than the print by more than
 // UnlikeHeight (not shorter: old-style figures print 1 and 2 smaller than the rest). The print
@@ -121,8 +121,8 @@ QImage ImageOf(const cv::Mat& Grey) {
         .copy();
 }
 
-// Digits drawn unlike most of the grid's read as empty and doubtful. Strokes are compared with
-// those of the same digit only: a face's 7 is thinner than its 8.
+// Digits drawn unlike most of the grid's made doubtful, and empty when the model was unsure.
+// Strokes are compared with those of the same digit only: a face's 7 is thinner than its 8.
 void DoubtTheUnlike(const std::array<Cutter::Shape, 81>& Drawn, std::array<Square, 81>& Squares) {
     std::vector<double> Heights, Contrasts;
     std::array<std::vector<double>, 10> Strokes;
@@ -148,7 +148,10 @@ void DoubtTheUnlike(const std::array<Cutter::Shape, 81>& Drawn, std::array<Squar
             (Drawn[I].Stroke < UnlikeStroke * Stroke[static_cast<std::size_t>(Squares[I].Digit)] ||
              (Contrast >= PrintContrast && Drawn[I].Contrast < UnlikeContrast * Contrast) ||
              Drawn[I].Height > (1 + UnlikeHeight) * Height))
-            Squares[I] = {0, UnlikeDoubt, Squares[I].Digit, Squares[I].Confidence};
+            Squares[I] = Squares[I].Unsure()
+                             ? Square{0, UnlikeDoubt, Squares[I].Digit, Squares[I].Confidence}
+                             : Square{Squares[I].Digit, UnlikeDoubt, Squares[I].Second,
+                                      Squares[I].SecondConfidence};
 }
 
 // Every square of a straightened grid read; with Pen, from the grid with the pen's ink taken
