@@ -110,6 +110,9 @@ QString TfDlgHelp::Text() {
            tr("<p>A picture taken sideways or upside down is turned and read upright, and the "
               "window says so; <b>Turn Left</b> and <b>Turn Right</b> read it again a quarter "
               "turn further.</p>") +
+           tr("<p>Digits written in the grid by hand are not taken for givens: a square that "
+              "holds only ink of a pen's colour is left empty, and a mark drawn unlike the print "
+              "is doubtful.</p>") +
            QStringLiteral("<h3>%1</h3>").arg(tr("The keyboard in the main grid")) +
            tr("<p>After F6 a frame marks one square. The arrow keys move it, Home and End go "
               "to the ends of the row. A digit 1 to 9 enters it at the frame, Space or Enter "

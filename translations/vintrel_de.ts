@@ -235,6 +235,10 @@ Hoffentlich ist es Ihnen nützlich
         <source>&lt;p&gt;A picture taken sideways or upside down is turned and read upright, and the window says so; &lt;b&gt;Turn Left&lt;/b&gt; and &lt;b&gt;Turn Right&lt;/b&gt; read it again a quarter turn further.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ein seitlich oder kopfüber aufgenommenes Bild wird gedreht und aufrecht gelesen, und das Fenster sagt es; &lt;b&gt;Nach links drehen&lt;/b&gt; und &lt;b&gt;Nach rechts drehen&lt;/b&gt; lesen es um eine weitere Vierteldrehung.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Digits written in the grid by hand are not taken for givens: a square that holds only ink of a pen&apos;s colour is left empty, and a mark drawn unlike the print is doubtful.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Von Hand ins Gitter geschriebene Ziffern gelten nicht als Vorgaben: Ein Feld, das nur Tinte in der Farbe eines Stifts enthält, bleibt leer, und ein Zeichen, das anders als der Druck aussieht, ist unsicher.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>

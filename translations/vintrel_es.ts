@@ -235,6 +235,10 @@ Escríbame con cualquier comentario</translation>
         <source>&lt;p&gt;A picture taken sideways or upside down is turned and read upright, and the window says so; &lt;b&gt;Turn Left&lt;/b&gt; and &lt;b&gt;Turn Right&lt;/b&gt; read it again a quarter turn further.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Una imagen tomada de lado o al revés se gira y se lee derecha, y la ventana lo dice; &lt;b&gt;Girar a la izquierda&lt;/b&gt; y &lt;b&gt;Girar a la derecha&lt;/b&gt; la vuelven a leer un cuarto de vuelta más allá.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Digits written in the grid by hand are not taken for givens: a square that holds only ink of a pen&apos;s colour is left empty, and a mark drawn unlike the print is doubtful.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Las cifras escritas a mano en la cuadrícula no se toman por dadas: una casilla que solo tiene tinta del color de un bolígrafo queda vacía, y una marca trazada de otro modo que la impresión es dudosa.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>

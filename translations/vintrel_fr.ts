@@ -235,6 +235,10 @@ N&apos;hésitez pas à m&apos;écrire vos remarques</translation>
         <source>&lt;p&gt;A picture taken sideways or upside down is turned and read upright, and the window says so; &lt;b&gt;Turn Left&lt;/b&gt; and &lt;b&gt;Turn Right&lt;/b&gt; read it again a quarter turn further.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Une image prise de côté ou à l’envers est tournée et lue à l’endroit, et la fenêtre le dit ; &lt;b&gt;Tourner à gauche&lt;/b&gt; et &lt;b&gt;Tourner à droite&lt;/b&gt; la relisent un quart de tour plus loin.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Digits written in the grid by hand are not taken for givens: a square that holds only ink of a pen&apos;s colour is left empty, and a mark drawn unlike the print is doubtful.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Les chiffres écrits à la main dans la grille ne sont pas pris pour des chiffres donnés : une case qui ne contient que de l’encre de la couleur d’un stylo reste vide, et une marque tracée autrement que l’impression est douteuse.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>

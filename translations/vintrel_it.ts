@@ -235,6 +235,10 @@ Scrivetemi per qualsiasi commento</translation>
         <source>&lt;p&gt;A picture taken sideways or upside down is turned and read upright, and the window says so; &lt;b&gt;Turn Left&lt;/b&gt; and &lt;b&gt;Turn Right&lt;/b&gt; read it again a quarter turn further.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Un’immagine scattata di lato o capovolta viene ruotata e letta diritta, e la finestra lo dice; &lt;b&gt;Ruota a sinistra&lt;/b&gt; e &lt;b&gt;Ruota a destra&lt;/b&gt; la rileggono un quarto di giro più in là.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Digits written in the grid by hand are not taken for givens: a square that holds only ink of a pen&apos;s colour is left empty, and a mark drawn unlike the print is doubtful.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le cifre scritte a mano nella griglia non sono prese per date: una casella che contiene solo inchiostro del colore di una penna resta vuota, e un segno tracciato diversamente dalla stampa è dubbio.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>

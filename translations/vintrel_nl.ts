@@ -235,6 +235,10 @@ Stuur me gerust uw opmerkingen</translation>
         <source>&lt;p&gt;A picture taken sideways or upside down is turned and read upright, and the window says so; &lt;b&gt;Turn Left&lt;/b&gt; and &lt;b&gt;Turn Right&lt;/b&gt; read it again a quarter turn further.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Een afbeelding die zijwaarts of ondersteboven is genomen, wordt gedraaid en rechtop gelezen, en het venster zegt dat; &lt;b&gt;Linksom draaien&lt;/b&gt; en &lt;b&gt;Rechtsom draaien&lt;/b&gt; lezen haar opnieuw een kwartslag verder.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Digits written in the grid by hand are not taken for givens: a square that holds only ink of a pen&apos;s colour is left empty, and a mark drawn unlike the print is doubtful.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Met de hand in het rooster geschreven cijfers gelden niet als gegeven: een vakje met alleen inkt in de kleur van een pen blijft leeg, en een teken dat anders getekend is dan de druk is twijfelachtig.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TfNextStep</name>
