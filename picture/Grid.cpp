@@ -457,25 +457,32 @@ std::optional<Quad> Search(const cv::Mat& Binary) {
 
 } // namespace
 
+QImage InFourBytes(const QImage& Picture) {
+    return Picture.format() == QImage::Format_RGB32 || Picture.format() == QImage::Format_ARGB32
+               ? Picture
+               : Picture.convertToFormat(QImage::Format_RGB32);
+}
+
+cv::Mat MatOfFourBytes(const QImage& Colour) {
+    return cv::Mat(Colour.height(), Colour.width(), CV_8UC4, const_cast<uchar*>(Colour.constBits()),
+                   static_cast<size_t>(Colour.bytesPerLine()));
+}
+
+cv::Mat GreyOf(const cv::Mat& FourBytes) {
+    cv::Mat Grey(FourBytes.size(), CV_8U);
+    FourBytes.forEach<cv::Vec4b>([&Grey](const cv::Vec4b& Pixel, const int* At) {
+        Grey.at<uchar>(At[0], At[1]) = std::min({Pixel[0], Pixel[1], Pixel[2]});
+    });
+    return Grey;
+}
+
 cv::Mat GreyOf(const QImage& Picture) {
     if (Picture.format() == QImage::Format_Grayscale8)
         return cv::Mat(Picture.height(), Picture.width(), CV_8U,
                        const_cast<uchar*>(Picture.constBits()),
                        static_cast<size_t>(Picture.bytesPerLine()))
             .clone();
-    // Four bytes a pixel as decoders hand most pictures over: blue, green, red and one unused.
-    const QImage Colour =
-        Picture.format() == QImage::Format_RGB32 || Picture.format() == QImage::Format_ARGB32
-            ? Picture
-            : Picture.convertToFormat(QImage::Format_RGB32);
-    const cv::Mat Wrapped(Colour.height(), Colour.width(), CV_8UC4,
-                          const_cast<uchar*>(Colour.constBits()),
-                          static_cast<size_t>(Colour.bytesPerLine()));
-    cv::Mat Grey(Wrapped.size(), CV_8U);
-    Wrapped.forEach<cv::Vec4b>([&Grey](const cv::Vec4b& Pixel, const int* At) {
-        Grey.at<uchar>(At[0], At[1]) = std::min({Pixel[0], Pixel[1], Pixel[2]});
-    });
-    return Grey;
+    return GreyOf(MatOfFourBytes(InFourBytes(Picture)));
 }
 
 std::optional<Quad> FindGrid(const cv::Mat& Grey) {

@@ -7,9 +7,11 @@
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace picture {
 
@@ -25,8 +27,20 @@ constexpr int DigitSide = 28;
 // width over its height.
 constexpr int FeatureSide = 14;
 
+// A picture as decoders hand most over, four bytes a pixel (blue, green, red, unused): converted
+// only when it is not; and those pixels as OpenCV sees them, sharing the picture's memory.
+QImage InFourBytes(const QImage& Picture);
+cv::Mat MatOfFourBytes(const QImage& Colour);
+
 // A picture as one grey channel in which coloured print stays dark: each pixel's darkest colour.
 cv::Mat GreyOf(const QImage& Picture);
+cv::Mat GreyOf(const cv::Mat& FourBytes);
+
+// The middle of some values (the upper one of the two middles of an even count).
+template <typename T> T MedianOf(std::vector<T> Values) {
+    std::nth_element(Values.begin(), Values.begin() + Values.size() / 2, Values.end());
+    return Values[Values.size() / 2];
+}
 
 // The largest grid-like quadrilateral in a grey picture, if any.
 std::optional<Quad> FindGrid(const cv::Mat& Grey);

@@ -5,6 +5,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace picture {
@@ -94,11 +95,7 @@ std::optional<PenMarks> TakeOutPen(const cv::Mat& StraightGrey, const cv::Mat& S
     if (Reds.size() < 100)
         return std::nullopt;
     // The print's colour: most of the ink is the grid's lines.
-    auto Median = [](std::vector<float>& V) {
-        std::nth_element(V.begin(), V.begin() + V.size() / 2, V.end());
-        return V[V.size() / 2];
-    };
-    const cv::Vec2f Print(Median(Reds), Median(Blues));
+    const cv::Vec2f Print(MedianOf(std::move(Reds)), MedianOf(std::move(Blues)));
     cv::Mat Strong = cv::Mat::zeros(Rows, Cols, CV_8U), Weak = cv::Mat::zeros(Rows, Cols, CV_8U);
     for (int Y = 0; Y < Rows; ++Y)
         for (int X = 0; X < Cols; ++X)
@@ -122,6 +119,9 @@ std::optional<PenMarks> TakeOutPen(const cv::Mat& StraightGrey, const cv::Mat& S
                               SquareSide - 2 * Inset, SquareSide - 2 * Inset);
         const int PenCount = cv::countNonZero(Pen(Square));
         const int InkCount = cv::countNonZero(Ink(Square));
+        Marked += InkCount >= PenPixels;
+        if (PenCount < PenPixels)
+            continue;
         // Measured against the lines round the square: a photo's colours drift across it.
         const cv::Rect Around =
             cv::Rect(Square.x - Inset - 3, Square.y - Inset - 3, SquareSide + 6, SquareSide + 6) &
@@ -133,14 +133,11 @@ std::optional<PenMarks> TakeOutPen(const cv::Mat& StraightGrey, const cv::Mat& S
                                     : Print;
         const cv::Vec2f Mean = Weighted(Tint(Square), Dark(Square), Ink(Square));
         const float Tinted = Redder(Mean - Local);
-        Result.In[size_t(Index)] =
-            PenCount >= PenPixels && PenCount >= PenShare * InkCount && Tinted >= PenTint;
+        Result.In[size_t(Index)] = PenCount >= PenShare * InkCount && Tinted >= PenTint;
         // A stroke across a printed digit: less of the ink, but the pen's own pixels tinted.
         Across[size_t(Index)] =
-            PenCount >= PenPixels &&
             Redder(Weighted(Tint(Square), Dark(Square), Pen(Square)) - Local) >= PenAcross;
         WithPen += Result.In[size_t(Index)];
-        Marked += InkCount >= PenPixels;
     }
     if (WithPen == 0 || WithPen >= AllColoured * Marked)
         return std::nullopt;

@@ -134,15 +134,11 @@ void DoubtTheUnlike(const std::array<Cutter::Shape, 81>& Drawn, std::array<Squar
         }
     if (Heights.size() < MarksToCompare)
         return;
-    auto Median = [](std::vector<double> V) {
-        std::nth_element(V.begin(), V.begin() + V.size() / 2, V.end());
-        return V[V.size() / 2];
-    };
-    const double Height = Median(Heights), Contrast = Median(Contrasts);
+    const double Height = MedianOf(Heights), Contrast = MedianOf(Contrasts);
     std::array<double, 10> Stroke{};
     for (std::size_t Digit = 1; Digit < 10; ++Digit)
         if (Strokes[Digit].size() >= SameDigitsToCompare)
-            Stroke[Digit] = Median(Strokes[Digit]);
+            Stroke[Digit] = MedianOf(Strokes[Digit]);
     for (std::size_t I = 0; I < 81; ++I)
         if (Squares[I].Digit != 0 &&
             (Drawn[I].Stroke < UnlikeStroke * Stroke[static_cast<std::size_t>(Squares[I].Digit)] ||
@@ -253,18 +249,6 @@ cv::Mat MatOf(const QImage& Grey) {
                    static_cast<std::size_t>(Grey.bytesPerLine()));
 }
 
-// A picture in colour as four bytes a pixel (blue, green, red, unused), as decoders hand most
-// over, and the same pixels as OpenCV sees them.
-QImage ColourOf(const QImage& Picture) {
-    return Picture.format() == QImage::Format_RGB32 || Picture.format() == QImage::Format_ARGB32
-               ? Picture
-               : Picture.convertToFormat(QImage::Format_RGB32);
-}
-cv::Mat MatOf4(const QImage& Colour) {
-    return cv::Mat(Colour.height(), Colour.width(), CV_8UC4, const_cast<uchar*>(Colour.constBits()),
-                   static_cast<std::size_t>(Colour.bytesPerLine()));
-}
-
 // The grid found in a grey picture and read, in its other quarter turns too when unsure; Sure
 // says whether the reading kept is one to trust as it is. Colour, when given, is the picture
 // in colour, for telling a pen's ink from the print.
@@ -302,11 +286,13 @@ Reading ReadGrey(const cv::Mat& Source, const cv::Mat* Colour, const Digits& Mod
 Reading Read(const QImage& Picture, const Digits& Model) {
     if (Picture.isNull())
         return {};
-    const cv::Mat Source = GreyOf(Picture);
-    const QImage Colour = Picture.isGrayscale() ? QImage() : ColourOf(Picture);
-    const cv::Mat ColourMat = Colour.isNull() ? cv::Mat() : MatOf4(Colour);
+    // The picture in four bytes a pixel once, for its grey and for its colours.
+    const bool Grey = Picture.format() == QImage::Format_Grayscale8;
+    const QImage Colour = Grey ? QImage() : InFourBytes(Picture);
+    const cv::Mat ColourMat = Grey ? cv::Mat() : MatOfFourBytes(Colour);
+    const cv::Mat Source = Grey ? GreyOf(Picture) : GreyOf(ColourMat);
     bool Sure = false;
-    Reading Result = ReadGrey(Source, Colour.isNull() ? nullptr : &ColourMat, Model, Sure);
+    Reading Result = ReadGrey(Source, Grey ? nullptr : &ColourMat, Model, Sure);
     // Light print on a dark ground (a screen in dark mode, dark tiles): a picture darker than
     // mid grey on the whole is read as its negative too.
     if (Sure || cv::mean(Source)[0] >= 128)
