@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what building, running and testing Vintrel need on Debian 12, when it is missing.
-# Safe to run again: it installs nothing that is already there.
+# Installs what building, running and testing Vintrel need on Debian 12, when it is missing,
+# and any further packages given as arguments. Safe to run again: it installs nothing that is
+# already there.
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,7 @@ packages=(
   clang-format
   desktop-file-utils appstream groff-base
   lintian
+  "$@"
 )
 
 missing=()
