@@ -340,7 +340,7 @@ Digits Train(const Samples& Training, std::string* Text = nullptr) {
     for (auto& Network : Pending)
         Trained.push_back(Network.get());
     if (Text) {
-        // The weights in base64, which reads several times faster than decimal text.
+        // The weights in base64, which reads about twice as fast as decimal text.
         cv::FileStorage Storage(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY |
                                             cv::FileStorage::BASE64);
         for (int I = 0; I < Networks; ++I) {
