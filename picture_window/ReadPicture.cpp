@@ -332,6 +332,11 @@ void TfReadPicture::Update() {
                           : Reading.Turned == 1 ? tr("Read turned a quarter turn clockwise.")
                                                 : tr("Read turned a quarter turn anticlockwise.")) +
                          QLatin1Char(' ') + Verdict->text());
+    // What a pen wrote was read as no given: said, so a square left empty is no surprise.
+    if (const auto Pen = std::count(Reading.Pen.begin(), Reading.Pen.end(), true); Pen != 0)
+        Verdict->setText(Verdict->text() + QLatin1Char(' ') +
+                         tr("Pen ink in %n squares was not taken for givens.",
+                            "squares with ink of a pen's colour, read without it", int(Pen)));
     // A reading not to trust without a look says so in the verdict.
     if (const QStringList Doubts = ReadingDoubts(Now, Count, !Proposed.empty()); !Doubts.isEmpty())
         Verdict->setText(Verdict->text() + QLatin1Char(' ') + Doubts.join(QLatin1Char(' ')));

@@ -671,6 +671,18 @@ private slots:
         QCOMPARE(Window.findChild<QLabel*>("lVerdict")->text(),
                  QStringLiteral("One solution: ready to use."));
         QVERIFY(Window.Proposal().empty());
+        // Squares a pen wrote in are said, in the plural form the count takes.
+        for (const auto& [Marked, Said] :
+             {std::pair{1, "Pen ink in 1 square was not taken for a given."},
+              std::pair{2, "Pen ink in 2 squares was not taken for givens."}}) {
+            picture::Reading Written = Read;
+            Written.Squares[2] = {3, 0.99f, 0, 0.01f};
+            for (int I = 0; I < Marked; ++I)
+                Written.Pen[size_t(I)] = true; // empty squares of the drawn puzzle
+            QVERIFY(Window.Show(Written));
+            QCOMPARE(Window.findChild<QLabel*>("lVerdict")->text(),
+                     QStringLiteral("One solution: ready to use. ") + Said);
+        }
 
         // The user empties r1c3 with Delete: several solutions, and no proposal puts 3 back.
         auto* Grid = Window.findChild<picture_window::TReadGrid*>("ReadGrid");

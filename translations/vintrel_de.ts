@@ -927,6 +927,14 @@ gedruckte Sudoku eingetragen haben</translation>
         <source>Read as light print on a dark ground.</source>
         <translation>Als helle Schrift auf dunklem Grund gelesen.</translation>
     </message>
+    <message numerus="yes">
+        <source>Pen ink in %n squares was not taken for givens.</source>
+        <comment>squares with ink of a pen&apos;s colour, read without it</comment>
+        <translation>
+            <numerusform>Stifttinte in %n Feld wurde nicht als Vorgabe genommen.</numerusform>
+            <numerusform>Stifttinte in %n Feldern wurde nicht als Vorgaben genommen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>steps</name>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>picture_window::TfReadPicture</name>
+    <message numerus="yes">
+        <source>Pen ink in %n squares was not taken for givens.</source>
+        <comment>squares with ink of a pen&apos;s colour, read without it</comment>
+        <translation>
+            <numerusform>Pen ink in %n square was not taken for a given.</numerusform>
+            <numerusform>Pen ink in %n squares was not taken for givens.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>storage</name>
     <message numerus="yes">
         <source>The kept board was damaged, most likely by a crash or a power cut; %n entries came back. The damaged copy is kept as %1.</source>

@@ -927,6 +927,14 @@ introducido el Sudoku impreso</translation>
         <source>Read as light print on a dark ground.</source>
         <translation>Leído como impresión clara sobre fondo oscuro.</translation>
     </message>
+    <message numerus="yes">
+        <source>Pen ink in %n squares was not taken for givens.</source>
+        <comment>squares with ink of a pen&apos;s colour, read without it</comment>
+        <translation>
+            <numerusform>La tinta de bolígrafo en %n casilla no se tomó por una pista.</numerusform>
+            <numerusform>La tinta de bolígrafo en %n casillas no se tomó por pistas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>steps</name>

@@ -927,6 +927,14 @@ saisi le Sudoku imprimé</translation>
         <source>Read as light print on a dark ground.</source>
         <translation>Lue comme une impression claire sur fond sombre.</translation>
     </message>
+    <message numerus="yes">
+        <source>Pen ink in %n squares was not taken for givens.</source>
+        <comment>squares with ink of a pen&apos;s colour, read without it</comment>
+        <translation>
+            <numerusform>L&apos;encre de stylo dans %n case n&apos;a pas été prise pour un chiffre donné.</numerusform>
+            <numerusform>L&apos;encre de stylo dans %n cases n&apos;a pas été prise pour des chiffres donnés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>steps</name>

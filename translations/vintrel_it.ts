@@ -927,6 +927,14 @@ inserito il Sudoku stampato</translation>
         <source>Read as light print on a dark ground.</source>
         <translation>Letto come stampa chiara su fondo scuro.</translation>
     </message>
+    <message numerus="yes">
+        <source>Pen ink in %n squares was not taken for givens.</source>
+        <comment>squares with ink of a pen&apos;s colour, read without it</comment>
+        <translation>
+            <numerusform>L&apos;inchiostro di penna in %n casella non è stato preso per un numero dato.</numerusform>
+            <numerusform>L&apos;inchiostro di penna in %n caselle non è stato preso per numeri dati.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>steps</name>

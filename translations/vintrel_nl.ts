@@ -927,6 +927,14 @@ Sudoku hebt ingevuld</translation>
         <source>Read as light print on a dark ground.</source>
         <translation>Gelezen als lichte druk op een donkere ondergrond.</translation>
     </message>
+    <message numerus="yes">
+        <source>Pen ink in %n squares was not taken for givens.</source>
+        <comment>squares with ink of a pen&apos;s colour, read without it</comment>
+        <translation>
+            <numerusform>Pennen-inkt in %n vakje is niet als gegeven cijfer genomen.</numerusform>
+            <numerusform>Pennen-inkt in %n vakjes is niet als gegeven cijfers genomen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>steps</name>
