@@ -45,17 +45,32 @@ trap cleanup EXIT
 tests() {
   local failed=0 passed=0 test line
   for test in "$@"; do
-    line=$(timeout 300 "$test" 2>&1 | tee "$private/$(basename "$test").log" | grep '^Totals:')
-    status=${PIPESTATUS[0]}
+    log=$private/$(basename "$test").log
+    timeout 300 "$test" >"$log" 2>&1
+    status=$?
+    # Qt 6.4's Wayland client can free a frame callback twice when a window hides just as the
+    # compositor answers its frame (fixed in Qt 6.5); libwayland then aborts. Such a crash is
+    # said and the program run once more; any other failure, or the same one again, stands.
+    if [[ $status -ne 0 && $kind == wayland ]] &&
+      grep -q "wl_proxy_unref: Assertion .proxy->refcount > 0' failed" "$log"; then
+      echo "$(basename "$test") on $kind: aborted in libwayland (wl_proxy_unref), run again"
+      timeout 300 "$test" >"$log" 2>&1
+      status=$?
+    fi
+    line=$(grep '^Totals:' "$log")
     echo "$(basename "$test") on $kind: ${line:-no result (status $status)}"
     if [[ $status -eq 0 ]]; then
       passed=$((passed + 1))
     else
       failed=$((failed + 1))
       if [[ -n $line ]]; then
-        grep -E '^(FAIL!|   (Actual|Expected|Loc))' "$private/$(basename "$test").log" | head -40
-      else # ended before its closing line: what it said last
-        grep -v -E '^(PASS|QWARN|QDEBUG)' "$private/$(basename "$test").log" | tail -20
+        grep -E '^(FAIL!|   (Actual|Expected|Loc))' "$log" | head -40
+      else
+        # Ended before its closing line: what it said last before any stack trace, then the
+        # top frames of each thread in the trace (the crashing one is among them).
+        awk '/=== Stack trace ===/ { exit } !/^(PASS|QDEBUG)/' "$log" | tail -20
+        awk '/=== Stack trace ===/ { trace = 1 } trace && /^Thread / { print; frames = 0 }
+             trace && /^#[0-9]/ && frames++ < 8' "$log" | head -80
       fi
     fi
   done

@@ -11,9 +11,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -96,14 +98,28 @@ struct SeenBox {
 
 // Runs Action; every modal box that opens meanwhile is read, handed to Inside when given, and
 // then closed by pressing Enter.
+//
+// On Wayland a box is first left to settle for a moment, as a person's would be: Qt 6.4's
+// Wayland client can free a window's frame callback twice when the window hides while the
+// compositor's answer to its first frames is being handled (an assertion in libwayland).
 inline QList<SeenBox> WithBoxesClosed(const std::function<void()>& Action,
                                       const std::function<void(QWidget*)>& Inside = nullptr) {
+    const int Settle =
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? 80 : 0;
     QList<SeenBox> Seen;
+    QPointer<QWidget> Opened;
+    QElapsedTimer Since;
     QTimer Timer;
     Timer.setInterval(5);
-    QObject::connect(&Timer, &QTimer::timeout, [&Seen, &Inside] {
+    QObject::connect(&Timer, &QTimer::timeout, [&Seen, &Inside, &Opened, &Since, Settle] {
         QWidget* Modal = QApplication::activeModalWidget();
         if (Modal == nullptr || !Modal->isVisible())
+            return;
+        if (Modal != Opened) {
+            Opened = Modal;
+            Since.start();
+        }
+        if (Since.elapsed() < Settle)
             return;
         SeenBox Box{Modal,
                     Modal->geometry(),
