@@ -19,6 +19,13 @@ namespace {
 constexpr int SearchSide = 1000;
 // A grid of block lines alone: each of them must run along this much of the grid at least.
 constexpr double BlockLinesOnly = 0.9;
+// Wider than any printed stroke or line, narrower than a shadow: closed over this width, a
+// straightened grid keeps the paper's light and loses its print.
+constexpr int PaperReach = SquareSide / 2 | 1;
+// A square whose paper is this much lighter in one place than in another has a shadow's edge
+// across it; one whose paper is this much darker than the grid's best lit lies in shade. Either
+// is read lit evenly (each pixel over the paper's light around it).
+constexpr double ShadowStep = 1.3;
 
 // The four corners of a quadrilateral in order: top left, top right, bottom right, bottom left.
 Quad Ordered(const std::vector<cv::Point>& Points) {
@@ -537,6 +544,15 @@ cv::Mat Straighten(const cv::Mat& Grey, const Quad& Corners) {
 
 namespace {
 
+// The paper's light at each pixel of a straightened grid: closed over PaperReach, the print
+// goes and a shadow's edge stays where it is.
+cv::Mat PaperLight(const cv::Mat& Straight) {
+    cv::Mat Paper;
+    cv::morphologyEx(Straight, Paper, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_RECT, cv::Size(PaperReach, PaperReach)));
+    return cv::max(Paper, 1);
+}
+
 cv::Mat Ink(const cv::Mat& Straight) {
     cv::Mat Binary;
     cv::GaussianBlur(Straight, Binary, cv::Size(3, 3), 0);
@@ -582,9 +598,29 @@ std::optional<std::pair<int, int>> LineNear(const cv::Mat& InkOfGrid, bool Acros
 
 } // namespace
 
-Cutter::Cutter(const cv::Mat& Straight)
+Cutter::Cutter(const cv::Mat& Straight, Shade InShade)
     : Straight(Straight)
     , InkOfGrid(Ink(Straight)) {
+    if (InShade == Shade::LitEvenly) {
+        Lighting = PaperLight(Straight);
+        // Shade is read lit evenly only where a shadow's edge shows that it is one: light that
+        // falls off across the page is no shadow, and the model knows such photos.
+        for (int Index = 0; Index < 81 && !ShadowEdge; ++Index) {
+            double Dim = 0, Bright = 0;
+            cv::minMaxLoc(Lighting(cv::Rect(Index % 9 * SquareSide, Index / 9 * SquareSide,
+                                            SquareSide, SquareSide)),
+                          &Dim, &Bright);
+            ShadowEdge = Bright > ShadowStep * Dim;
+        }
+    }
+    if (ShadowEdge) {
+        cv::divide(Straight, Lighting, Lit, 255.0);
+        InkOfLit = Ink(Lit);
+        // The grid's best lit paper: lighter than nine tenths of it.
+        std::vector<uchar> Levels(Lighting.begin<uchar>(), Lighting.end<uchar>());
+        std::nth_element(Levels.begin(), Levels.begin() + Levels.size() * 9 / 10, Levels.end());
+        BestLit = Levels[Levels.size() * 9 / 10];
+    }
     // Each line found along each band of three squares: a curled page or a slightly wrong
     // corner moves it by a few pixels. A line not found (faint, or just outside the picture)
     // moves as the others found in its band do.
@@ -634,7 +670,12 @@ cv::Mat Cutter::Digit(int Index, Shape& Drawn) const {
         return {};
     const int Width = Square.width;
     const int Height = Square.height;
-    const cv::Mat Region = InkOfGrid(Square);
+    double Dim = 0, Bright = 0;
+    if (ShadowEdge)
+        cv::minMaxLoc(Lighting(Square), &Dim, &Bright);
+    const bool Shadowed =
+        ShadowEdge && (Bright > ShadowStep * Dim || BestLit > ShadowStep * Bright);
+    const cv::Mat Region = (Shadowed ? InkOfLit : InkOfGrid)(Square);
     cv::Mat Labels, Stats, Centroids;
     const int Count = cv::connectedComponentsWithStats(Region, Labels, Stats, Centroids, 8);
     cv::Rect Mark;
@@ -661,7 +702,7 @@ cv::Mat Cutter::Digit(int Index, Shape& Drawn) const {
         return {};
     // The mark in grey levels, which keep what thresholding loses in a small or blurred digit
     // (the holes of an 8): paper black, the darkest ink white.
-    const cv::Mat Grey = Straight(Square);
+    const cv::Mat Grey = (Shadowed ? Lit : Straight)(Square);
     std::vector<uchar> Levels(Grey.begin<uchar>(), Grey.end<uchar>());
     std::nth_element(Levels.begin(), Levels.begin() + Levels.size() / 2, Levels.end());
     const int Paper = Levels[Levels.size() / 2];

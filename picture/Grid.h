@@ -52,7 +52,11 @@ cv::Mat Straighten(const cv::Mat& Grey, const Quad& Corners);
 // The squares of a straightened grid, cut out.
 class Cutter {
 public:
-    explicit Cutter(const cv::Mat& Straight);
+    // Squares in shade or crossed by a shadow's edge are cut lit evenly when read; the model's
+    // samples are cut as they were photographed (learnt lit evenly too, the model read pages
+    // in faces it never saw worse).
+    enum class Shade { LitEvenly, AsTaken };
+    explicit Cutter(const cv::Mat& Straight, Shade InShade = Shade::LitEvenly);
 
     // The mark in square Index (reading order), centred and scaled to DigitSide × DigitSide
     // (ink white on black), or an empty matrix when the square holds no mark that could be a
@@ -71,6 +75,11 @@ public:
 private:
     cv::Mat Straight;
     cv::Mat InkOfGrid; // white where something is printed or written
+    cv::Mat Lighting;  // the paper's light about each pixel
+    cv::Mat Lit;       // Straight over Lighting: lit evenly, for squares in shade or half in it
+    cv::Mat InkOfLit;
+    double BestLit = 0;      // the paper's light where the grid is lit best
+    bool ShadowEdge = false; // a shadow's edge crosses one square at least
     // Where each line runs, [first, last] pixel, in each band of three squares across it.
     std::array<std::array<std::pair<int, int>, 10>, 3> AcrossLines{};
     std::array<std::array<std::pair<int, int>, 10>, 3> DownLines{};

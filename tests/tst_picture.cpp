@@ -304,8 +304,6 @@ private slots:
         QCOMPARE(ToText(Read.Digits()), QString::fromLatin1(Drawn));
     }
 
-    // Grids drawn otherwise: with block lines only (no thin lines between the squares), with
-    // every other block shaded, or with pale thin lines.
     // Digits written in the grid by hand are not givens. A pen's colour is told from the print:
     // each such square reads as empty and doubtful. Black pen and pencil are told by their
     // strokes, not always: of the eight digits written here, one at most reads as a sure given.
@@ -355,6 +353,30 @@ private slots:
         }
     }
 
+    // A hard shadow's edge across the grid is no ink, and the print in the shade reads.
+    void shadowAcrossTheGrid_data() {
+        QTest::addColumn<QString>("Face");
+        QTest::addColumn<unsigned>("Seed");
+        for (const char* Face : {"DejaVu Sans", "Liberation Serif"})
+            for (unsigned Seed = 1; Seed <= 3; ++Seed)
+                QTest::addRow("%s, shadow %u", Face, Seed) << QString::fromLatin1(Face) << Seed;
+    }
+    void shadowAcrossTheGrid() {
+        QFETCH(QString, Face);
+        QFETCH(unsigned, Seed);
+        pages::Look Look;
+        Look.Face = Face;
+        Look.Shadow = true;
+        Look.Tilt = 2;
+        Look.Seed = Seed;
+        const pages::Drawn Page = pages::Draw(FromText(QString::fromLatin1(Drawn)), Look);
+        const picture::Reading Read = picture::Read(Page.Photo);
+        QVERIFY(Read.Found);
+        QCOMPARE(ToText(Read.Digits()), QString::fromLatin1(Drawn));
+    }
+
+    // Grids drawn otherwise: with block lines only (no thin lines between the squares), with
+    // every other block shaded, or with pale thin lines.
     void otherGridDrawings_data() {
         QTest::addColumn<bool>("ThinLines");
         QTest::addColumn<bool>("Shaded");

@@ -183,7 +183,7 @@ Samples PhotoSamples(const QString& Folder, const Photo& P) {
         Corners = P.Outline;
     if (!Corners)
         return Result;
-    const Cutter Squares(Straighten(Grey, *Corners));
+    const Cutter Squares(Straighten(Grey, *Corners), Cutter::Shade::AsTaken);
     for (int Index = 0; Index < 81; ++Index) {
         const cv::Mat Digit = Squares.Digit(Index);
         if (Digit.empty())
@@ -286,7 +286,7 @@ Samples FontSamples(const QStringList& Faces, int GridsPerFace) {
                                           {Margin, Side - Margin}};
             for (int I = 0; I < 4; ++I)
                 Corners[I] = Ideal[I] + cv::Point2f(float(Uniform(-3, 3)), float(Uniform(-3, 3)));
-            const Cutter Squares(Straighten(Grey, Corners));
+            const Cutter Squares(Straighten(Grey, Corners), Cutter::Shade::AsTaken);
             for (int Index = 0; Index < 81; ++Index) {
                 const cv::Mat Digit = Squares.Digit(Index);
                 if (Digit.empty())
