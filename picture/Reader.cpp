@@ -35,6 +35,15 @@ constexpr double UnlikeHeight = 0.18;
 constexpr int MarksToCompare = 8;
 constexpr std::size_t SameDigitsToCompare = 3;
 constexpr float UnlikeDoubt = 0.6f;
+// A mark that strays from the grid's print further than its print strays is doubtful too,
+// though read as it is: further than StraySpreads times the print's spread (the standard
+// deviation a median absolute deviation gives) and than the least stray, StrayHeight taller,
+// StrayStroke thinner or StrayContrast paler. Crisp print leaves a pen's digit little room; a
+// blurred photo's, more.
+constexpr double StraySpreads = 4;
+constexpr double StrayHeight = 0.08;
+constexpr double StrayStroke = 0.15;
+constexpr double StrayContrast = 0.2;
 
 // Allocation limit for one decoded picture, in MiB: 100 million pixels of four bytes.
 constexpr int AllocationLimit = 400;
@@ -121,6 +130,15 @@ QImage ImageOf(const cv::Mat& Grey) {
         .copy();
 }
 
+// How far values stray from 1 on the whole: 1.4826 times their median distance from it.
+double Spread(std::vector<double> Ratios) {
+    if (Ratios.empty())
+        return 0;
+    for (double& R : Ratios)
+        R = std::abs(R - 1);
+    return 1.4826 * MedianOf(std::move(Ratios));
+}
+
 // Digits drawn unlike most of the grid's made doubtful, and empty when the model was unsure.
 // Strokes are compared with those of the same digit only: a face's 7 is thinner than its 8.
 void DoubtTheUnlike(const std::array<Cutter::Shape, 81>& Drawn, std::array<Square, 81>& Squares) {
@@ -139,15 +157,40 @@ void DoubtTheUnlike(const std::array<Cutter::Shape, 81>& Drawn, std::array<Squar
     for (std::size_t Digit = 1; Digit < 10; ++Digit)
         if (Strokes[Digit].size() >= SameDigitsToCompare)
             Stroke[Digit] = MedianOf(Strokes[Digit]);
-    for (std::size_t I = 0; I < 81; ++I)
-        if (Squares[I].Digit != 0 &&
-            (Drawn[I].Stroke < UnlikeStroke * Stroke[static_cast<std::size_t>(Squares[I].Digit)] ||
-             (Contrast >= PrintContrast && Drawn[I].Contrast < UnlikeContrast * Contrast) ||
-             Drawn[I].Height > (1 + UnlikeHeight) * Height))
+    // Each mark over the print's median, and how far the grid's marks stray from it.
+    std::array<double, 81> Tall{}, Thin{}, Pale{};
+    std::vector<double> Talls, Thins, Pales;
+    for (std::size_t I = 0; I < 81; ++I) {
+        const int Digit = Squares[I].Digit;
+        if (Digit == 0)
+            continue;
+        Tall[I] = Drawn[I].Height / std::max(1.0, Height);
+        Pale[I] = Contrast > 0 ? Drawn[I].Contrast / Contrast : 1;
+        Thin[I] = Stroke[static_cast<std::size_t>(Digit)] > 0
+                      ? Drawn[I].Stroke / Stroke[static_cast<std::size_t>(Digit)]
+                      : 1;
+        Talls.push_back(Tall[I]);
+        Pales.push_back(Pale[I]);
+        if (Stroke[static_cast<std::size_t>(Digit)] > 0)
+            Thins.push_back(Thin[I]);
+    }
+    const double TallStray = std::max(StrayHeight, StraySpreads * Spread(Talls));
+    const double ThinStray = std::max(StrayStroke, StraySpreads * Spread(Thins));
+    const double PaleStray = std::max(StrayContrast, StraySpreads * Spread(Pales));
+    for (std::size_t I = 0; I < 81; ++I) {
+        if (Squares[I].Digit == 0)
+            continue;
+        const bool Comparable = Contrast >= PrintContrast;
+        if (Thin[I] < UnlikeStroke || (Comparable && Pale[I] < UnlikeContrast) ||
+            Tall[I] > 1 + UnlikeHeight)
             Squares[I] = Squares[I].Unsure()
                              ? Square{0, UnlikeDoubt, Squares[I].Digit, Squares[I].Confidence}
                              : Square{Squares[I].Digit, UnlikeDoubt, Squares[I].Second,
                                       Squares[I].SecondConfidence};
+        else if (Thin[I] < 1 - ThinStray || (Comparable && Pale[I] < 1 - PaleStray) ||
+                 Tall[I] > 1 + TallStray)
+            Squares[I].Confidence = std::min(Squares[I].Confidence, UnlikeDoubt);
+    }
 }
 
 // Every square of a straightened grid read; with Pen, from the grid with the pen's ink taken

@@ -305,21 +305,24 @@ private slots:
     }
 
     // Digits written in the grid by hand are not givens. A pen's colour is told from the print:
-    // each such square reads as empty and doubtful. Black pen and pencil are told by their
-    // strokes, not always: of the eight digits written here, one at most reads as a sure given.
+    // each such square reads as empty and doubtful. Black pen and pencil are told by how they
+    // stray from the print: pencil always here, black pen not always (of the eight digits
+    // written here, one at most reads as a sure given).
     void penIsNotPrint_data() {
         QTest::addColumn<QColor>("Pen");
         QTest::addColumn<int>("Quarters");
         QTest::addColumn<bool>("Coloured");
-        QTest::newRow("blue ballpoint") << QColor(30, 50, 160) << 0 << true;
-        QTest::newRow("red, the photo a quarter turn") << QColor(170, 30, 30) << 1 << true;
-        QTest::newRow("black") << QColor(20, 20, 25) << 0 << false;
-        QTest::newRow("pencil") << QColor(110, 110, 110) << 0 << false;
+        QTest::addColumn<int>("MostSure"); // pen digits that may read as sure givens
+        QTest::newRow("blue ballpoint") << QColor(30, 50, 160) << 0 << true << 0;
+        QTest::newRow("red, the photo a quarter turn") << QColor(170, 30, 30) << 1 << true << 0;
+        QTest::newRow("black") << QColor(20, 20, 25) << 0 << false << 1;
+        QTest::newRow("pencil") << QColor(110, 110, 110) << 0 << false << 0;
     }
     void penIsNotPrint() {
         QFETCH(QColor, Pen);
         QFETCH(int, Quarters);
         QFETCH(bool, Coloured);
+        QFETCH(int, MostSure);
         pages::Look Look;
         Look.Face = QStringLiteral("DejaVu Sans");
         Look.PenDigits = 8;
@@ -343,7 +346,7 @@ private slots:
             }
             SureGivens += Square.Digit != 0 && !Square.Unsure();
         }
-        QVERIFY(SureGivens <= 1);
+        QVERIFY(SureGivens <= MostSure);
         // The window's Turn buttons keep the pen's squares with the grid.
         if (Coloured) {
             const picture::Reading Turned = picture::Turn(Read, 1);
