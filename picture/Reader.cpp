@@ -139,8 +139,9 @@ double Spread(std::vector<double> Ratios) {
     return 1.4826 * MedianOf(std::move(Ratios));
 }
 
-// Digits drawn unlike most of the grid's made doubtful, and empty when the model was unsure.
-// Strokes are compared with those of the same digit only: a face's 7 is thinner than its 8.
+// Digits drawn unlike most of the grid's made doubtful, and empty when the model was unsure;
+// digits straying from the print further than it strays, doubtful. Strokes are compared with
+// those of the same digit only: a face's 7 is thinner than its 8.
 void DoubtTheUnlike(const std::array<Cutter::Shape, 81>& Drawn, std::array<Square, 81>& Squares) {
     std::vector<double> Heights, Contrasts;
     std::array<std::vector<double>, 10> Strokes;
