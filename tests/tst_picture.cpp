@@ -113,22 +113,8 @@ QImage Page(const QString& Puzzle, const QString& Family, bool Columns = false,
 
 // The page as a phone sees it: turned, in perspective, smaller, blurred and noisy.
 QImage Photographed(const QImage& Page, double Angle) {
-    QImage Photo(1000, 800, QImage::Format_RGB32);
-    Photo.fill(QColor(90, 80, 70));
-    QPainter Painter(&Photo);
-    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF Paper(Page.rect());
-    QTransform Perspective;
-    if (!QTransform::quadToQuad(
-            QPolygonF({Paper.topLeft(), Paper.topRight(), Paper.bottomRight(), Paper.bottomLeft()}),
-            QPolygonF({QPointF(170, 40), QPointF(860, 90), QPointF(820, 770), QPointF(120, 740)}),
-            Perspective))
-        qFatal("The page cannot be put in perspective.");
-    QTransform Turn;
-    Turn.translate(500, 400).rotate(Angle).translate(-500, -400);
-    Painter.setTransform(Perspective * Turn);
-    Painter.drawImage(0, 0, Page);
-    Painter.end();
+    QImage Photo = pages::OnTable(
+        Page, {QPointF(170, 40), QPointF(860, 90), QPointF(820, 770), QPointF(120, 740)}, Angle);
     // Blur: down to half and back.
     Photo = Photo.scaled(500, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                 .scaled(1000, 800, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

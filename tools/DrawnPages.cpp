@@ -136,25 +136,11 @@ QImage Curled(const QImage& Page, double Curl) {
 }
 
 QImage Photographed(const QImage& Page, const Look& L, Random& R) {
-    QImage Photo(1000, 800, QImage::Format_RGB32);
-    Photo.fill(QColor(90, 80, 70));
-    QPainter Painter(&Photo);
-    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF Paper(Page.rect());
     auto Jitter = [&](double X, double Y) {
         return QPointF(X + R.Uniform(-25, 25), Y + R.Uniform(-25, 25));
     };
-    QTransform Perspective;
-    if (!QTransform::quadToQuad(
-            QPolygonF({Paper.topLeft(), Paper.topRight(), Paper.bottomRight(), Paper.bottomLeft()}),
-            QPolygonF({Jitter(170, 40), Jitter(860, 60), Jitter(840, 770), Jitter(140, 750)}),
-            Perspective))
-        qFatal("The page cannot be put in perspective.");
-    QTransform Turn;
-    Turn.translate(500, 400).rotate(L.Tilt).translate(-500, -400);
-    Painter.setTransform(Perspective * Turn);
-    Painter.drawImage(0, 0, Page);
-    Painter.end();
+    QImage Photo = OnTable(
+        Page, {Jitter(170, 40), Jitter(860, 60), Jitter(840, 770), Jitter(140, 750)}, L.Tilt);
     if (L.Screen) {
         // The screen's pixels beat against the camera's: a faint moiré, and a bluish cast.
         for (int Y = 0; Y < Photo.height(); ++Y) {
@@ -190,6 +176,24 @@ QImage Photographed(const QImage& Page, const Look& L, Random& R) {
 }
 
 } // namespace
+
+QImage OnTable(const QImage& Page, const std::array<QPointF, 4>& Corners, double Tilt) {
+    QImage Photo(1000, 800, QImage::Format_RGB32);
+    Photo.fill(QColor(90, 80, 70));
+    QPainter Painter(&Photo);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF Paper(Page.rect());
+    QTransform Perspective;
+    if (!QTransform::quadToQuad(
+            QPolygonF({Paper.topLeft(), Paper.topRight(), Paper.bottomRight(), Paper.bottomLeft()}),
+            QPolygonF({Corners[0], Corners[1], Corners[2], Corners[3]}), Perspective))
+        qFatal("The page cannot be put in perspective.");
+    QTransform Turn;
+    Turn.translate(500, 400).rotate(Tilt).translate(-500, -400);
+    Painter.setTransform(Perspective * Turn);
+    Painter.drawImage(0, 0, Page);
+    return Photo;
+}
 
 void WriteDigit(QPainter& Painter, int Digit, const QRectF& Square, unsigned Seed,
                 const QColor& Pen, double Width) {

@@ -53,4 +53,8 @@ Drawn Draw(const std::array<int, 81>& Puzzle, const Look& L);
 void WriteDigit(QPainter& Painter, int Digit, const QRectF& Square, unsigned Seed,
                 const QColor& Pen, double Width);
 
+// Page lying on a table (1000 × 800 pixels, a brown ground) with its corners at Corners (top
+// left, top right, bottom right, bottom left), turned Tilt degrees about the photo's middle.
+QImage OnTable(const QImage& Page, const std::array<QPointF, 4>& Corners, double Tilt);
+
 } // namespace pages
