@@ -235,8 +235,7 @@ FromSquares(const std::vector<std::vector<cv::Point>>& Contours,
     std::vector<double> Areas;
     for (const Hole& H : Holes)
         Areas.push_back(H.Area);
-    std::nth_element(Areas.begin(), Areas.begin() + Areas.size() / 2, Areas.end());
-    const double Typical = Areas[Areas.size() / 2];
+    const double Typical = MedianOf(std::move(Areas));
     std::erase_if(Holes,
                   [&](const Hole& H) { return H.Area < Typical / 3 || H.Area > Typical * 3; });
     // The largest group of neighbouring squares.
@@ -607,9 +606,7 @@ Cutter::Cutter(const cv::Mat& Straight, Shade InShade)
         // falls off across the page is no shadow, and the model knows such photos.
         for (int Index = 0; Index < 81 && !ShadowEdge; ++Index) {
             double Dim = 0, Bright = 0;
-            cv::minMaxLoc(Lighting(cv::Rect(Index % 9 * SquareSide, Index / 9 * SquareSide,
-                                            SquareSide, SquareSide)),
-                          &Dim, &Bright);
+            cv::minMaxLoc(Lighting(SquareRect(Index)), &Dim, &Bright);
             ShadowEdge = Bright > ShadowStep * Dim;
         }
     }
@@ -617,9 +614,8 @@ Cutter::Cutter(const cv::Mat& Straight, Shade InShade)
         cv::divide(Straight, Lighting, Lit, 255.0);
         InkOfLit = Ink(Lit);
         // The grid's best lit paper: lighter than nine tenths of it.
-        std::vector<uchar> Levels(Lighting.begin<uchar>(), Lighting.end<uchar>());
-        std::nth_element(Levels.begin(), Levels.begin() + Levels.size() * 9 / 10, Levels.end());
-        BestLit = Levels[Levels.size() * 9 / 10];
+        BestLit =
+            RankedAt(std::vector<uchar>(Lighting.begin<uchar>(), Lighting.end<uchar>()), 9, 10);
     }
     // Each line found along each band of three squares: a curled page or a slightly wrong
     // corner moves it by a few pixels. A line not found (faint, or just outside the picture)
@@ -637,11 +633,7 @@ Cutter::Cutter(const cv::Mat& Straight, Shade InShade)
                     Shifts.push_back((Seen[Line]->first + Seen[Line]->second) / 2 -
                                      Line * SquareSide);
             }
-            int Shift = 0;
-            if (!Shifts.empty()) {
-                std::nth_element(Shifts.begin(), Shifts.begin() + Shifts.size() / 2, Shifts.end());
-                Shift = Shifts[Shifts.size() / 2];
-            }
+            const int Shift = Shifts.empty() ? 0 : MedianOf(std::move(Shifts));
             for (int Line = 0; Line <= 9; ++Line)
                 Found[Band][Line] = Seen[Line] ? *Seen[Line]
                                                : std::pair(Line * SquareSide + Shift - 1,
@@ -703,9 +695,7 @@ cv::Mat Cutter::Digit(int Index, Shape& Drawn) const {
     // The mark in grey levels, which keep what thresholding loses in a small or blurred digit
     // (the holes of an 8): paper black, the darkest ink white.
     const cv::Mat Grey = (Shadowed ? Lit : Straight)(Square);
-    std::vector<uchar> Levels(Grey.begin<uchar>(), Grey.end<uchar>());
-    std::nth_element(Levels.begin(), Levels.begin() + Levels.size() / 2, Levels.end());
-    const int Paper = Levels[Levels.size() / 2];
+    const int Paper = MedianOf(std::vector<uchar>(Grey.begin<uchar>(), Grey.end<uchar>()));
     double Darkest = 0;
     cv::minMaxLoc(Grey(Mark), &Darkest);
     std::vector<std::vector<cv::Point>> Outlines;

@@ -36,10 +36,22 @@ cv::Mat MatOfFourBytes(const QImage& Colour);
 cv::Mat GreyOf(const QImage& Picture);
 cv::Mat GreyOf(const cv::Mat& FourBytes);
 
-// The middle of some values (the upper one of the two middles of an even count).
+// The value Part / Whole of the way up some values in order, and their middle (the upper one
+// of the two middles of an even count).
+template <typename T> T RankedAt(std::vector<T> Values, std::size_t Part, std::size_t Whole) {
+    const auto At = Values.begin() + static_cast<std::ptrdiff_t>(Values.size() * Part / Whole);
+    std::nth_element(Values.begin(), At, Values.end());
+    return *At;
+}
 template <typename T> T MedianOf(std::vector<T> Values) {
-    std::nth_element(Values.begin(), Values.begin() + Values.size() / 2, Values.end());
-    return Values[Values.size() / 2];
+    return RankedAt(std::move(Values), 1, 2);
+}
+
+// Square Index (reading order) of a straightened grid where its corners put it, Inset pixels in
+// from each side.
+inline cv::Rect SquareRect(int Index, int Inset = 0) {
+    return {Index % 9 * SquareSide + Inset, Index / 9 * SquareSide + Inset, SquareSide - 2 * Inset,
+            SquareSide - 2 * Inset};
 }
 
 // The largest grid-like quadrilateral in a grey picture, if any.

@@ -115,8 +115,7 @@ std::optional<PenMarks> TakeOutPen(const cv::Mat& StraightGrey, const cv::Mat& S
     int Marked = 0, WithPen = 0;
     const int Inset = SquareSide / 6;
     for (int Index = 0; Index < 81; ++Index) {
-        const cv::Rect Square(Index % 9 * SquareSide + Inset, Index / 9 * SquareSide + Inset,
-                              SquareSide - 2 * Inset, SquareSide - 2 * Inset);
+        const cv::Rect Square = SquareRect(Index, Inset);
         const int PenCount = cv::countNonZero(Pen(Square));
         const int InkCount = cv::countNonZero(Ink(Square));
         Marked += InkCount >= PenPixels;
@@ -148,9 +147,7 @@ std::optional<PenMarks> TakeOutPen(const cv::Mat& StraightGrey, const cv::Mat& S
     cv::Mat InSquares = cv::Mat::zeros(Rows, Cols, CV_8U);
     for (int Index = 0; Index < 81; ++Index)
         if (Result.In[size_t(Index)] || Across[size_t(Index)])
-            InSquares(
-                cv::Rect(Index % 9 * SquareSide, Index / 9 * SquareSide, SquareSide, SquareSide) &
-                cv::Rect(0, 0, Cols, Rows)) = 255;
+            InSquares(SquareRect(Index) & cv::Rect(0, 0, Cols, Rows)) = 255;
     Result.Print = StraightGrey.clone();
     PaperGrey.copyTo(Result.Print, Pen & InSquares);
     return Result;
