@@ -178,10 +178,10 @@ void DoubtTheUnlike(const std::array<Cutter::Shape, 81>& Drawn, std::array<Squar
     const double TallStray = std::max(StrayHeight, StraySpreads * Spread(Talls));
     const double ThinStray = std::max(StrayStroke, StraySpreads * Spread(Thins));
     const double PaleStray = std::max(StrayContrast, StraySpreads * Spread(Pales));
+    const bool Comparable = Contrast >= PrintContrast;
     for (std::size_t I = 0; I < 81; ++I) {
         if (Squares[I].Digit == 0)
             continue;
-        const bool Comparable = Contrast >= PrintContrast;
         if (Thin[I] < UnlikeStroke || (Comparable && Pale[I] < UnlikeContrast) ||
             Tall[I] > 1 + UnlikeHeight)
             Squares[I] = Squares[I].Unsure()
