@@ -202,10 +202,6 @@ std::optional<Step> FinnedFish(const Grid& G, int Size, bool Sashimi) {
     return std::nullopt;
 }
 
-} // namespace steps::find
-
-namespace steps::find {
-
 // A fish whose base or cover holds a block: Size units of one side (rows and blocks, or columns
 // and blocks) that share no place of the digit, every place of which lies in Size units of the
 // other side (columns and blocks, or rows and blocks). The digit goes once in each base unit,
@@ -213,6 +209,13 @@ namespace steps::find {
 // else in them.
 std::optional<Step> FrankenFish(const Grid& G, int Size) {
     using Cells = std::bitset<81>;
+    const auto Listing = [](const Cells& Set) {
+        std::vector<int> Out;
+        for (std::size_t C = 0; C < 81; ++C)
+            if (Set.test(C))
+                Out.push_back(static_cast<int>(C));
+        return Out;
+    };
     for (int D = 1; D <= 9; ++D) {
         std::array<Cells, 27> In{};
         for (int U = 0; U < 27; ++U)
@@ -244,15 +247,14 @@ std::optional<Step> FrankenFish(const Grid& G, int Size) {
                             std::any_of(Cover.begin(), Cover.end(), [](int U) { return U >= 18; });
                         if (!Blocks)
                             return false; // a plain fish, found before
-                        std::vector<Candidate> Out;
+                        Cells Struck;
                         for (const int U : Cover)
-                            for (const int C : Places(G, U, D))
-                                if (!Union.test(static_cast<std::size_t>(C)) &&
-                                    std::none_of(Out.begin(), Out.end(),
-                                                 [C](const Candidate& X) { return X.Cell == C; }))
-                                    Out.push_back({C, D});
-                        if (Out.empty())
+                            Struck |= In[static_cast<std::size_t>(U)] & ~Union;
+                        if (Struck.none())
                             return false;
+                        std::vector<Candidate> Out;
+                        for (const int C : Listing(Struck))
+                            Out.push_back({C, D});
                         std::vector<Message> BaseNames, CoverNames;
                         for (const int U : Base)
                             BaseNames.push_back(UnitIn(U));
@@ -260,16 +262,9 @@ std::optional<Step> FrankenFish(const Grid& G, int Size) {
                         std::sort(Covers.begin(), Covers.end());
                         for (const int U : Covers)
                             CoverNames.push_back(UnitIn(U));
-                        std::vector<int> Shown;
-                        for (std::size_t C = 0; C < 81; ++C)
-                            if (Union.test(C))
-                                Shown.push_back(static_cast<int>(C));
-                        std::sort(
-                            Out.begin(), Out.end(),
-                            [](const Candidate& A, const Candidate& B) { return A.Cell < B.Cell; });
                         Found = Step{
                             Technique::FrankenFish,
-                            Shown,
+                            Listing(Union),
                             {},
                             Out,
                             Message(VINTREL_TEXT("steps", "Franken fish: in %1, %2 can only go in "
