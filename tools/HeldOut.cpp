@@ -2,6 +2,7 @@
 #include "HeldOut.h"
 
 #include "Digits.h"
+#include "PuzzleText.h"
 #include "Reader.h"
 
 #include <QFile>
@@ -49,15 +50,10 @@ std::vector<std::array<int, 81>> Puzzles(const QString& Path) {
     if (!File.open(QIODevice::ReadOnly))
         return Result;
     QTextStream In(&File);
-    while (!In.atEnd()) {
-        const QString Line = In.readLine().trimmed();
-        if (Line.size() != 81 || Line.startsWith('#'))
-            continue;
-        std::array<int, 81> Puzzle{};
-        for (int I = 0; I < 81; ++I)
-            Puzzle[size_t(I)] = Line[I].isDigit() ? Line[I].digitValue() : 0;
-        Result.push_back(Puzzle);
-    }
+    while (!In.atEnd())
+        if (const board::PuzzleRead Read = board::ReadPuzzle(In.readLine().toStdString());
+            Read.Puzzle)
+            Result.push_back(*Read.Puzzle);
     return Result;
 }
 

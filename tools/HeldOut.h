@@ -33,7 +33,7 @@ struct Tally {
     void Print(const QString& Name) const;
 };
 
-// Puzzles from a file of 81-character lines ('.' or '0' empty), '#' lines skipped.
+// Puzzles from a file, one a line as the board reads them ('#' lines and others skipped).
 std::vector<std::array<int, 81>> Puzzles(const QString& Path);
 
 // Every page read from now on saved in Folder too, as a PNG named by its set.
