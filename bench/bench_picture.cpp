@@ -31,7 +31,7 @@ void DecodeAndRead(benchmark::State& State, const QString& Path) {
 // What the first picture pays once: the built-in model taken from the program and read.
 void LoadModel(benchmark::State& State) {
     for (auto _ : State)
-        benchmark::DoNotOptimize(picture::Digits::FromText(picture::Digits::BuiltinText()));
+        benchmark::DoNotOptimize(picture::Digits::FromBytes(picture::Digits::BuiltinBytes()));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The digit model built into the program (picture/digits.yml, written by tools/train-digits.sh).
+// The digit model built into the program (picture/digits.onnx, written by tools/train-digits.sh).
 #include "Digits.h"
 #include "Reader.h"
 
@@ -13,16 +13,16 @@ static void LoadModelResource() {
 
 namespace picture {
 
-std::string Digits::BuiltinText() {
+std::string Digits::BuiltinBytes() {
     LoadModelResource();
-    QFile File(QStringLiteral(":/picture/digits.yml"));
+    QFile File(QStringLiteral(":/picture/digits.onnx"));
     if (!File.open(QIODevice::ReadOnly))
         throw std::runtime_error("the digit model is missing from the program");
     return File.readAll().toStdString();
 }
 
 const Digits& Digits::Builtin() {
-    static const Digits Model = FromText(BuiltinText());
+    static const Digits Model = FromBytes(BuiltinBytes());
     return Model;
 }
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The printed-digit classifier: a few small neural networks (OpenCV's multi-layer perceptron),
-// trained by tools/train-digits.sh on the same samples in different orders and built into the
-// program; their outputs are averaged, so that one network's slip is outvoted.
+// The printed-digit classifier: small convolutional networks trained by tools/train-digits.sh
+// from different starts, their outputs averaged so that one network's slip is outvoted, and built
+// into the program as one ONNX graph that OpenCV's dnn module runs.
 #pragma once
 
 #include <opencv2/core.hpp>
-#include <opencv2/ml.hpp>
+#include <opencv2/dnn.hpp>
 
 #include <array>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,19 +20,25 @@ using Scores = std::array<float, 10>;
 
 class Digits {
 public:
-    explicit Digits(std::vector<cv::Ptr<cv::ml::ANN_MLP>> Networks);
-    // The model as the training tool writes it (OpenCV's YAML, one node for each network, the
-    // weights in base64 or as decimals).
-    static Digits FromText(const std::string& Text);
-    // The model built into the program, and its text.
+    // The model as the training tool writes it: an ONNX graph from a DigitSide × DigitSide
+    // grey digit (0..1, ink bright) to the ten scores.
+    static Digits FromBytes(const std::string& Bytes);
+    // The model built into the program, and its bytes.
     static const Digits& Builtin();
-    static std::string BuiltinText();
+    static std::string BuiltinBytes();
 
-    // One cut digit (see CutDigit).
+    // Cut digits (see Cutter::Digit), all at once.
+    std::vector<Scores> Classify(const std::vector<cv::Mat>& Cut) const;
     Scores Classify(const cv::Mat& Digit) const;
 
 private:
-    std::vector<cv::Ptr<cv::ml::ANN_MLP>> Networks;
+    explicit Digits(cv::dnn::Net Network);
+    // A network keeps its last input and output, so one reading at a time uses it.
+    struct Shared {
+        cv::dnn::Net Network;
+        std::mutex Running;
+    };
+    std::shared_ptr<Shared> Model;
 };
 
 } // namespace picture

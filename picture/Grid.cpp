@@ -720,20 +720,4 @@ cv::Mat Cutter::Digit(int Index, Shape& Drawn) const {
     return Digit;
 }
 
-cv::Mat Features(const cv::Mat& Digit) {
-    // The mark stretched over the whole FeatureSide × FeatureSide box, so that every input
-    // varies from digit to digit, and its shape (width over height) beside it.
-    const cv::Rect Box = cv::boundingRect(Digit);
-    cv::Mat Small;
-    if (Box.area() > 0)
-        cv::resize(Digit(Box), Small, cv::Size(FeatureSide, FeatureSide), 0, 0, cv::INTER_AREA);
-    else
-        Small = cv::Mat::zeros(FeatureSide, FeatureSide, CV_8U);
-    cv::Mat Row;
-    Small.reshape(1, 1).convertTo(Row, CV_32F, 1.0 / 255);
-    const float Shape = Box.height > 0 ? float(Box.width) / float(Box.height) : 1.0f;
-    cv::hconcat(Row, cv::Mat(1, 1, CV_32F, cv::Scalar(Shape)), Row);
-    return Row;
-}
-
 } // namespace picture

@@ -23,9 +23,6 @@ constexpr int SquareSide = 40;
 constexpr int GridSide = 9 * SquareSide;
 // Side of a digit as the classifier sees it.
 constexpr int DigitSide = 28;
-// The classifier's input: the digit stretched to FeatureSide × FeatureSide grey levels, and its
-// width over its height.
-constexpr int FeatureSide = 14;
 
 // A picture as decoders hand most over, four bytes a pixel (blue, green, red, unused): converted
 // only when it is not; and those pixels as OpenCV sees them, sharing the picture's memory.
@@ -96,8 +93,5 @@ private:
     std::array<std::array<std::pair<int, int>, 10>, 3> AcrossLines{};
     std::array<std::array<std::pair<int, int>, 10>, 3> DownLines{};
 };
-
-// The classifier's input for one cut digit: one row of floats.
-cv::Mat Features(const cv::Mat& Digit);
 
 } // namespace picture

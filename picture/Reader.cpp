@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <opencv2/imgproc.hpp>
+
 #include <algorithm>
 #include <numeric>
 #include <tuple>
@@ -44,6 +46,12 @@ constexpr double StraySpreads = 4;
 constexpr double StrayHeight = 0.08;
 constexpr double StrayStroke = 0.15;
 constexpr double StrayContrast = 0.2;
+// And so is a digit less like every other mark read as the same digit than TwinLike (their
+// normalised correlation, both softened by TwinBlur pixels, one moved by up to TwinShift pixels
+// either way): a face prints each digit alike, a hand seldom writes one twice so alike.
+constexpr double TwinLike = 0.95;
+constexpr double TwinBlur = 1.0;
+constexpr int TwinShift = 2;
 
 // Allocation limit for one decoded picture, in MiB: 100 million pixels of four bytes.
 constexpr int AllocationLimit = 400;
@@ -139,10 +147,41 @@ double Spread(std::vector<double> Ratios) {
     return 1.4826 * MedianOf(std::move(Ratios));
 }
 
+// How like each mark is to the likest other mark read as the same digit (see TwinLike), or -1
+// where no other is.
+std::array<double, 81> TwinLikeness(const std::vector<cv::Mat>& Marks,
+                                    const std::vector<std::size_t>& Marked,
+                                    const std::array<Square, 81>& Squares) {
+    std::array<double, 81> Likeness;
+    Likeness.fill(-1);
+    std::vector<cv::Mat> Soft(Marks.size()), Padded(Marks.size());
+    for (std::size_t M = 0; M < Marks.size(); ++M) {
+        cv::GaussianBlur(Marks[M], Soft[M], cv::Size(), TwinBlur);
+        cv::copyMakeBorder(Soft[M], Padded[M], TwinShift, TwinShift, TwinShift, TwinShift,
+                           cv::BORDER_CONSTANT, 0);
+    }
+    for (std::size_t A = 0; A < Marks.size(); ++A) {
+        const int Digit = Squares[Marked[A]].Digit;
+        if (Digit == 0)
+            continue;
+        for (std::size_t B = 0; B < Marks.size(); ++B) {
+            if (B == A || Squares[Marked[B]].Digit != Digit)
+                continue;
+            cv::Mat Match;
+            cv::matchTemplate(Padded[B], Soft[A], Match, cv::TM_CCORR_NORMED);
+            double Best = 0;
+            cv::minMaxLoc(Match, nullptr, &Best);
+            Likeness[Marked[A]] = std::max(Likeness[Marked[A]], Best);
+        }
+    }
+    return Likeness;
+}
+
 // Digits drawn unlike most of the grid's made doubtful, and empty when the model was unsure;
 // digits straying from the print further than it strays, doubtful. Strokes are compared with
 // those of the same digit only: a face's 7 is thinner than its 8.
-void DoubtTheUnlike(const std::array<Cutter::Shape, 81>& Drawn, std::array<Square, 81>& Squares) {
+void DoubtTheUnlike(const std::array<Cutter::Shape, 81>& Drawn,
+                    const std::array<double, 81>& Likeness, std::array<Square, 81>& Squares) {
     std::vector<double> Heights, Contrasts;
     std::array<std::vector<double>, 10> Strokes;
     for (std::size_t I = 0; I < 81; ++I)
@@ -189,7 +228,7 @@ void DoubtTheUnlike(const std::array<Cutter::Shape, 81>& Drawn, std::array<Squar
                              : Square{Squares[I].Digit, UnlikeDoubt, Squares[I].Second,
                                       Squares[I].SecondConfidence};
         else if (Thin[I] < 1 - ThinStray || (Comparable && Pale[I] < 1 - PaleStray) ||
-                 Tall[I] > 1 + TallStray)
+                 Tall[I] > 1 + TallStray || (Likeness[I] >= 0 && Likeness[I] < TwinLike))
             Squares[I].Confidence = std::min(Squares[I].Confidence, UnlikeDoubt);
     }
 }
@@ -204,26 +243,33 @@ void ReadSquares(const cv::Mat& Straight, const PenMarks* Pen, const Digits& Mod
     Result.Print = Pen ? ImageOf(Pen->Print) : QImage();
     const Cutter Squares(Pen ? Pen->Print : Straight);
     std::array<Cutter::Shape, 81> Drawn{};
+    std::vector<cv::Mat> Marks;
+    std::vector<std::size_t> Marked;
     for (int Index = 0; Index < 81; ++Index) {
         const cv::Mat Digit = Squares.Digit(Index, Drawn[static_cast<std::size_t>(Index)]);
-        auto& Square = Result.Squares[static_cast<std::size_t>(Index)];
-        if (Digit.empty()) {
-            if (Result.Pen[static_cast<std::size_t>(Index)])
-                Square = {0, PenDoubt, 0, 0};
-            continue;
+        if (!Digit.empty()) {
+            Marks.push_back(Digit);
+            Marked.push_back(static_cast<std::size_t>(Index));
+        } else if (Result.Pen[static_cast<std::size_t>(Index)]) {
+            Result.Squares[static_cast<std::size_t>(Index)] = {0, PenDoubt, 0, 0};
         }
-        const Scores Score = Model.Classify(Digit);
+    }
+    const std::vector<Scores> Scored = Model.Classify(Marks);
+    for (std::size_t Mark = 0; Mark < Marked.size(); ++Mark) {
+        const std::size_t Index = Marked[Mark];
+        auto& Square = Result.Squares[Index];
+        const Scores& Score = Scored[Mark];
         std::array<int, 10> Order;
         std::iota(Order.begin(), Order.end(), 0);
         std::sort(Order.begin(), Order.end(), [&](int A, int B) { return Score[A] > Score[B]; });
         Square = {Order[0], Score[Order[0]], Order[1], Score[Order[1]]};
         // In a square that held pen ink, a reading no surer than PenDoubt is what is left of the
         // pen's strokes, not a printed digit under them.
-        if (Result.Pen[static_cast<std::size_t>(Index)] &&
-            (Square.Digit == 0 || Square.Confidence < PenDoubt))
+        if (Result.Pen[Index] && (Square.Digit == 0 || Square.Confidence < PenDoubt))
             Square = {0, std::min(Square.Confidence, PenDoubt), Square.Digit, Square.Confidence};
     }
-    DoubtTheUnlike(Drawn, Result.Squares);
+    const std::array<double, 81> Likeness = TwinLikeness(Marks, Marked, Result.Squares);
+    DoubtTheUnlike(Drawn, Likeness, Result.Squares);
 }
 
 // A straightened grid turned a number of quarter turns clockwise.

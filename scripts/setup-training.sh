@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs, on top of scripts/setup.sh, the font packages that training the digit model and
-# measuring it on pages of faces it never learnt from draw with. Safe to run again.
+# Installs, on top of scripts/setup.sh, what training the digit model needs (PyTorch, and the
+# font packages that it and the measure on pages of faces it never learnt from draw with). Safe
+# to run again.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(
+  python3-torch
   # trained on
   fonts-freefont-ttf fonts-urw-base35 fonts-crosextra-carlito fonts-crosextra-caladea fonts-texgyre
   fonts-noto-core fonts-noto-mono fonts-roboto fonts-roboto-slab fonts-open-sans fonts-lato

@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev qt6-l10n-tools qt6-translations-l10n qt6-wayland
   libfontconfig-dev fonts-liberation
-  libopencv-core-dev libopencv-imgproc-dev libopencv-calib3d-dev libopencv-ml-dev
+  libopencv-core-dev libopencv-imgproc-dev libopencv-calib3d-dev libopencv-dnn-dev
   qt6-image-formats-plugins
   fonts-dejavu-core fonts-dejavu-extra
   libbenchmark-dev libqqwing-dev xz-utils

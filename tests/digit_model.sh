@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The digit model in picture/digits.yml is the one tools/train-digits.sh makes: the trainer given
+# The digit model in picture/digits.onnx is the one tools/train-digits.sh makes: the trainer given
 # as $1 is run on the shared photos beside the checkout ($2) and must write the same bytes as $3.
 # Skipped (status 77) where the photos are not there or the build carries the sanitizers.
 set -euo pipefail
@@ -16,7 +16,7 @@ out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 QT_QPA_PLATFORM=offscreen "$trainer" "$pictures" "$out" 2>/dev/null
 if ! cmp -s "$out" "$model"; then
-  echo "picture/digits.yml is not what tools/train-digits.sh makes now: run it and commit the model"
+  echo "picture/digits.onnx is not what tools/train-digits.sh makes now: run it and commit the model"
   exit 1
 fi
 echo "1 passed, 0 failed"

@@ -292,8 +292,8 @@ private slots:
 
     // Digits written in the grid by hand are not givens. A pen's colour is told from the print:
     // each such square reads as empty and doubtful. Black pen and pencil are told by how they
-    // stray from the print: pencil always here, black pen not always (of the eight digits
-    // written here, one at most reads as a sure given).
+    // stray from the print and by being unlike the print's copies of the same digit: none of
+    // the eight digits written reads as a sure given.
     void penIsNotPrint_data() {
         QTest::addColumn<QColor>("Pen");
         QTest::addColumn<int>("Quarters");
@@ -301,7 +301,7 @@ private slots:
         QTest::addColumn<int>("MostSure"); // pen digits that may read as sure givens
         QTest::newRow("blue ballpoint") << QColor(30, 50, 160) << 0 << true << 0;
         QTest::newRow("red, the photo a quarter turn") << QColor(170, 30, 30) << 1 << true << 0;
-        QTest::newRow("black") << QColor(20, 20, 25) << 0 << false << 1;
+        QTest::newRow("black") << QColor(20, 20, 25) << 0 << false << 0;
         QTest::newRow("pencil") << QColor(110, 110, 110) << 0 << false << 0;
     }
     void penIsNotPrint() {

@@ -36,7 +36,7 @@ int main(int Argc, char** Argv) {
             std::fprintf(stderr, "%s could not be read.\n", qPrintable(Arguments[2]));
             return 1;
         }
-        held_out::ReadAll(Puzzles, picture::Digits::FromText(File.readAll().toStdString()));
+        held_out::ReadAll(Puzzles, picture::Digits::FromBytes(File.readAll().toStdString()));
     } else {
         held_out::ReadAll(Puzzles, picture::Digits::Builtin());
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Trains the digit model built into the program and writes picture/digits.yml; the same fonts
+# Trains the digit model built into the program and writes picture/digits.onnx; the same fonts
 # and photos give the same file, byte for byte. Measures it too.
 #
 #   tools/train-digits.sh [PICTURES]             train and write the model
@@ -36,5 +36,5 @@ case $mode in
     fi
     exec "$root/build/dev/held_out" "$puzzles" ;;
 esac
-"$root/build/dev/train_digits" "$pictures" "$root/picture/digits.yml"
-echo "Wrote picture/digits.yml"
+"$root/build/dev/train_digits" "$pictures" "$root/picture/digits.onnx"
+echo "Wrote picture/digits.onnx"

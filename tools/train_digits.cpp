@@ -23,11 +23,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <opencv2/imgproc.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <map>
 #include <numeric>
@@ -99,14 +102,15 @@ struct Photo {
 };
 
 struct Samples {
-    cv::Mat Features; // one row per sample
+    std::vector<unsigned char> Images; // DigitSide × DigitSide bytes per sample
     std::vector<int> Classes;
     void Add(const cv::Mat& Digit, int Class) {
-        Features.push_back(picture::Features(Digit));
+        const cv::Mat Whole = Digit.isContinuous() ? Digit : Digit.clone();
+        Images.insert(Images.end(), Whole.datastart, Whole.dataend);
         Classes.push_back(Class);
     }
     void Add(const Samples& Other) {
-        Features.push_back(Other.Features);
+        Images.insert(Images.end(), Other.Images.begin(), Other.Images.end());
         Classes.insert(Classes.end(), Other.Classes.begin(), Other.Classes.end());
     }
 };
@@ -305,52 +309,44 @@ Samples FontSamples(const QStringList& Faces, int GridsPerFace) {
     return Result;
 }
 
-// How many networks the model averages: each is trained on the samples in an order of its own.
-constexpr int Networks = 3;
-
-cv::Ptr<cv::ml::ANN_MLP> TrainNetwork(const Samples& Training, int Order) {
-    // The first network takes the samples as they come, the others shuffled.
-    std::vector<int> Rows(Training.Classes.size());
-    std::iota(Rows.begin(), Rows.end(), 0);
-    if (Order > 0)
-        std::shuffle(Rows.begin(), Rows.end(), std::mt19937(static_cast<unsigned>(Order)));
-    cv::Mat Inputs(int(Rows.size()), Training.Features.cols, CV_32F);
-    cv::Mat Targets = cv::Mat::zeros(int(Rows.size()), 10, CV_32F);
-    for (int Row = 0; Row < int(Rows.size()); ++Row) {
-        Training.Features.row(Rows[Row]).copyTo(Inputs.row(Row));
-        Targets.at<float>(Row, Training.Classes[Rows[Row]]) = 1;
-    }
-    auto Model = cv::ml::ANN_MLP::create();
-    Model->setLayerSizes(std::vector<int>{Training.Features.cols, 128, 10});
-    Model->setActivationFunction(cv::ml::ANN_MLP::SIGMOID_SYM);
-    Model->setTermCriteria(cv::TermCriteria(cv::TermCriteria::MAX_ITER, 100, 0));
-    // Plain back-propagation with a small step: faster methods here let a digit's output die
-    // now and then, and every reading of that digit with it.
-    Model->setTrainMethod(cv::ml::ANN_MLP::BACKPROP, 0.01, 0.1);
-    Model->train(cv::ml::TrainData::create(Inputs, cv::ml::ROW_SAMPLE, Targets));
-    return Model;
-}
-
-Digits Train(const Samples& Training, std::string* Text = nullptr) {
-    // Each network on a thread of its own; each is the same whatever the threads' timing.
-    std::vector<std::future<cv::Ptr<cv::ml::ANN_MLP>>> Pending;
-    for (int Order = 0; Order < Networks; ++Order)
-        Pending.push_back(std::async(std::launch::async, TrainNetwork, std::cref(Training), Order));
-    std::vector<cv::Ptr<cv::ml::ANN_MLP>> Trained;
-    for (auto& Network : Pending)
-        Trained.push_back(Network.get());
-    if (Text) {
-        // The weights in base64, which reads about twice as fast as decimal text.
-        cv::FileStorage Storage(".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY |
-                                            cv::FileStorage::BASE64);
-        for (int I = 0; I < Networks; ++I) {
-            Storage << ("network" + std::to_string(I + 1)) << "{";
-            Trained[size_t(I)]->write(Storage);
-            Storage << "}";
+// The networks are trained by tools/train_cnn.py (PyTorch, from Debian's python3-torch), on the
+// samples written to a file of its own: one byte of class and DigitSide × DigitSide bytes of
+// digit each. The script writes the model: the same bytes for the same samples.
+Digits Train(const Samples& Training, std::string* Bytes = nullptr) {
+    QTemporaryDir Folder;
+    const QString SamplesFile = Folder.filePath("samples"), ModelFile = Folder.filePath("model");
+    {
+        QFile Out(SamplesFile);
+        if (!Folder.isValid() || !Out.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "The samples could not be written.\n");
+            std::exit(1);
         }
-        *Text = Storage.releaseAndGetString();
+        for (size_t Row = 0; Row < Training.Classes.size(); ++Row) {
+            const char Class = static_cast<char>(Training.Classes[Row]);
+            Out.write(&Class, 1);
+            Out.write(reinterpret_cast<const char*>(Training.Images.data()) +
+                          Row * DigitSide * DigitSide,
+                      DigitSide * DigitSide);
+        }
     }
-    return Digits(std::move(Trained));
+    QProcess Trainer;
+    Trainer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Trainer.start(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral(VINTREL_TRAINER), SamplesFile, ModelFile});
+    if (!Trainer.waitForFinished(-1) || Trainer.exitStatus() != QProcess::NormalExit ||
+        Trainer.exitCode() != 0) {
+        std::fprintf(stderr, "Training failed: %s\n", qPrintable(Trainer.errorString()));
+        std::exit(1);
+    }
+    QFile In(ModelFile);
+    if (!In.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "The trained model could not be read.\n");
+        std::exit(1);
+    }
+    const std::string Model = In.readAll().toStdString();
+    if (Bytes)
+        *Bytes = Model;
+    return Digits::FromBytes(Model);
 }
 
 struct Tally {
@@ -471,10 +467,15 @@ int main(int Argc, char** Argv) {
         std::printf("| kind left out | pages | grid found | all 81 right | grids right | squares "
                     "right | - | - |\n|---|---|---|---|---|---|---|---|\n");
         held_out::Tally Total;
-        for (const held_out::Kind& K : Kinds) {
-            const Digits Model = Train(WithPhotos(FontSamples(FacesBut(K.Name), 8)));
-            const held_out::Tally T = held_out::ReadFaces(K.Faces, Puzzles, Model, 2);
-            T.Print(K.Name);
+        // The trainings side by side, each on samples of its own.
+        std::vector<std::future<Digits>> Trained;
+        for (const held_out::Kind& K : Kinds)
+            Trained.push_back(std::async(std::launch::async, Train,
+                                         WithPhotos(FontSamples(FacesBut(K.Name), 8)), nullptr));
+        for (size_t I = 0; I < Kinds.size(); ++I) {
+            const held_out::Tally T =
+                held_out::ReadFaces(Kinds[I].Faces, Puzzles, Trained[I].get(), 2);
+            T.Print(Kinds[I].Name);
             Total.Add(T);
         }
         Total.Print("all");
@@ -507,16 +508,21 @@ int main(int Argc, char** Argv) {
     for (auto& [Text, F] : Fold)
         F = Next++ % 5;
     Tally Total;
+    std::vector<std::future<Tally>> Pending;
+    for (int F = 0; F < 5; ++F)
+        Pending.push_back(std::async(std::launch::async, [&, F] {
+            Samples Training = FromFonts;
+            std::vector<const Photo*> Tested;
+            for (size_t I = 0; I < All.size(); ++I) {
+                if (Fold[Puzzle(All[I])] == F)
+                    Tested.push_back(&All[I]);
+                else
+                    Training.Add(FromPhoto[I]);
+            }
+            return Test(Folder, Tested, Train(Training));
+        }));
     for (int F = 0; F < 5; ++F) {
-        Samples Training = FromFonts;
-        std::vector<const Photo*> Tested;
-        for (size_t I = 0; I < All.size(); ++I) {
-            if (Fold[Puzzle(All[I])] == F)
-                Tested.push_back(&All[I]);
-            else
-                Training.Add(FromPhoto[I]);
-        }
-        const Tally T = Test(Folder, Tested, Train(Training));
+        const Tally T = Pending[size_t(F)].get();
         T.Print(qPrintable(QString("fold %1").arg(F + 1)));
         Total.Add(T);
     }
