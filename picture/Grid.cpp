@@ -26,6 +26,15 @@ constexpr int PaperReach = SquareSide / 2 | 1;
 // across it; one whose paper is this much darker than the grid's best lit lies in shade. Either
 // is read lit evenly (each pixel over the paper's light around it).
 constexpr double ShadowStep = 1.3;
+// Ink is what is darker than its surroundings by InkStep grey levels. A square whose darkest
+// ink is as dark as FaintShare of the grid's print's (its darker squares', the FaintRank part
+// of the way up) and FaintOverEmpty times its empty squares' (EmptyRank of the way up), and in
+// which that finds no mark, holds a faint digit: it is cut again at FaintStep.
+constexpr int InkStep = 12;
+constexpr int FaintStep = 6;
+constexpr double FaintShare = 0.4;
+constexpr double FaintOverEmpty = 3;
+constexpr std::size_t FaintRank = 8, EmptyRank = 3; // tenths
 
 // The four corners of a quadrilateral in order: top left, top right, bottom right, bottom left.
 Quad Ordered(const std::vector<cv::Point>& Points) {
@@ -552,12 +561,33 @@ cv::Mat PaperLight(const cv::Mat& Straight) {
     return cv::max(Paper, 1);
 }
 
-cv::Mat Ink(const cv::Mat& Straight) {
+constexpr int InkReach = 2 * SquareSide / 3 | 1;
+
+cv::Mat Ink(const cv::Mat& Straight, int Step = InkStep) {
     cv::Mat Binary;
     cv::GaussianBlur(Straight, Binary, cv::Size(3, 3), 0);
     cv::adaptiveThreshold(Binary, Binary, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
-                          2 * SquareSide / 3 | 1, 12);
+                          InkReach, Step);
     return Binary;
+}
+
+// Which squares of a straightened grid hold ink too faint for InkStep (see FaintShare).
+std::array<bool, 81> FaintSquares(const cv::Mat& Straight) {
+    cv::Mat Soft, Around, Darker;
+    cv::GaussianBlur(Straight, Soft, cv::Size(3, 3), 0);
+    cv::blur(Soft, Around, cv::Size(InkReach, InkReach));
+    cv::subtract(Around, Soft, Darker, cv::noArray(), CV_16S);
+    std::array<double, 81> Darkest{};
+    for (int Index = 0; Index < 81; ++Index)
+        cv::minMaxLoc(Darker(SquareRect(Index, SquareSide / 5)), nullptr,
+                      &Darkest[static_cast<std::size_t>(Index)]);
+    const std::vector<double> All(Darkest.begin(), Darkest.end());
+    const double Print = RankedAt(All, FaintRank, 10), Empty = RankedAt(All, EmptyRank, 10);
+    std::array<bool, 81> Faint{};
+    for (std::size_t Index = 0; Index < 81; ++Index)
+        Faint[Index] = Darkest[Index] < InkStep * 2 && Darkest[Index] >= FaintShare * Print &&
+                       Darkest[Index] >= FaintOverEmpty * std::max(1.0, Empty);
+    return Faint;
 }
 
 // Where a grid line near Expected really runs along a span of it, and how thick it is: [First,
@@ -610,6 +640,9 @@ Cutter::Cutter(const cv::Mat& Straight, Shade InShade)
             ShadowEdge = Bright > ShadowStep * Dim;
         }
     }
+    Faint = FaintSquares(Straight);
+    if (std::find(Faint.begin(), Faint.end(), true) != Faint.end())
+        InkOfFaint = Ink(Straight, FaintStep);
     if (ShadowEdge) {
         cv::divide(Straight, Lighting, Lit, 255.0);
         InkOfLit = Ink(Lit);
@@ -646,6 +679,36 @@ cv::Mat Cutter::Digit(int Index) const {
     return Digit(Index, Drawn);
 }
 
+// The connected ink of a square's Region near its centre that is not what is left of a line:
+// its box in Mark, and its area.
+int Cutter::MarkIn(const cv::Mat& Region, cv::Rect& Mark) {
+    const int Width = Region.cols;
+    const int Height = Region.rows;
+    cv::Mat Labels, Stats, Centroids;
+    const int Count = cv::connectedComponentsWithStats(Region, Labels, Stats, Centroids, 8);
+    Mark = {};
+    int MarkArea = 0;
+    for (int Label = 1; Label < Count; ++Label) {
+        const cv::Rect Box(
+            Stats.at<int>(Label, cv::CC_STAT_LEFT), Stats.at<int>(Label, cv::CC_STAT_TOP),
+            Stats.at<int>(Label, cv::CC_STAT_WIDTH), Stats.at<int>(Label, cv::CC_STAT_HEIGHT));
+        const int Area = Stats.at<int>(Label, cv::CC_STAT_AREA);
+        // What is left of a grid line is long and thin, or a sparse corner of two.
+        const bool LineLike =
+            (Box.width > 0.7 * Width && Box.height < 0.25 * Height) ||
+            (Box.height > 0.7 * Height && Box.width < 0.25 * Width) ||
+            ((Box.width > 0.7 * Width || Box.height > 0.7 * Height) && Area < 0.15 * Box.area());
+        const cv::Point2d Centre(Box.x + Box.width / 2.0, Box.y + Box.height / 2.0);
+        const bool Central = std::abs(Centre.x - Width / 2.0) < 0.3 * Width &&
+                             std::abs(Centre.y - Height / 2.0) < 0.3 * Height;
+        if (LineLike || !Central || Area < 6)
+            continue;
+        Mark = MarkArea == 0 ? Box : (Mark | Box);
+        MarkArea += Area;
+    }
+    return MarkArea;
+}
+
 cv::Mat Cutter::Digit(int Index, Shape& Drawn) const {
     // The square between its lines as they run in its bands.
     const int Row = Index / 9;
@@ -667,29 +730,12 @@ cv::Mat Cutter::Digit(int Index, Shape& Drawn) const {
         cv::minMaxLoc(Lighting(Square), &Dim, &Bright);
     const bool Shadowed =
         ShadowEdge && (Bright > ShadowStep * Dim || BestLit > ShadowStep * Bright);
-    const cv::Mat Region = (Shadowed ? InkOfLit : InkOfGrid)(Square);
-    cv::Mat Labels, Stats, Centroids;
-    const int Count = cv::connectedComponentsWithStats(Region, Labels, Stats, Centroids, 8);
+    // A faint digit is cut at FaintStep: at InkStep it falls apart, or leaves only a stroke.
+    cv::Mat Region = (Shadowed                                 ? InkOfLit
+                      : Faint[static_cast<std::size_t>(Index)] ? InkOfFaint
+                                                               : InkOfGrid)(Square);
     cv::Rect Mark;
-    int MarkArea = 0;
-    for (int Label = 1; Label < Count; ++Label) {
-        const cv::Rect Box(
-            Stats.at<int>(Label, cv::CC_STAT_LEFT), Stats.at<int>(Label, cv::CC_STAT_TOP),
-            Stats.at<int>(Label, cv::CC_STAT_WIDTH), Stats.at<int>(Label, cv::CC_STAT_HEIGHT));
-        const int Area = Stats.at<int>(Label, cv::CC_STAT_AREA);
-        // What is left of a grid line is long and thin, or a sparse corner of two.
-        const bool LineLike =
-            (Box.width > 0.7 * Width && Box.height < 0.25 * Height) ||
-            (Box.height > 0.7 * Height && Box.width < 0.25 * Width) ||
-            ((Box.width > 0.7 * Width || Box.height > 0.7 * Height) && Area < 0.15 * Box.area());
-        const cv::Point2d Centre(Box.x + Box.width / 2.0, Box.y + Box.height / 2.0);
-        const bool Central = std::abs(Centre.x - Width / 2.0) < 0.3 * Width &&
-                             std::abs(Centre.y - Height / 2.0) < 0.3 * Height;
-        if (LineLike || !Central || Area < 6)
-            continue;
-        Mark = MarkArea == 0 ? Box : (Mark | Box);
-        MarkArea += Area;
-    }
+    const int MarkArea = MarkIn(Region, Mark);
     if (MarkArea < Width * Height / 40 || Mark.height < 0.35 * Height)
         return {};
     // The mark in grey levels, which keep what thresholding loses in a small or blurred digit

@@ -82,11 +82,14 @@ public:
     cv::Mat Digit(int Index, Shape& Drawn) const;
 
 private:
+    static int MarkIn(const cv::Mat& Region, cv::Rect& Mark);
     cv::Mat Straight;
     cv::Mat InkOfGrid; // white where something is printed or written
     cv::Mat Lighting;  // the paper's light about each pixel
     cv::Mat Lit;       // Straight over Lighting: lit evenly, for squares in shade or half in it
     cv::Mat InkOfLit;
+    std::array<bool, 81> Faint{}; // squares whose ink may be too faint for InkOfGrid
+    cv::Mat InkOfFaint;
     double BestLit = 0;      // the paper's light where the grid is lit best
     bool ShadowEdge = false; // a shadow's edge crosses one square at least
     // Where each line runs, [first, last] pixel, in each band of three squares across it.
