@@ -4,6 +4,7 @@
 // turned, bent, blurred and noised, pictures without a grid, files that cannot be read, and the
 // Read from Picture window through real clicks and keys.
 #include "DrawnPages.h"
+#include "Grid.h"
 #include "Module.h"
 #include "PictureModule.h"
 #include "PuzzleText.h"
@@ -288,6 +289,45 @@ private slots:
         QVERIFY(Read.Found);
         QVERIFY(Read.Negative);
         QCOMPARE(ToText(Read.Digits()), QString::fromLatin1(Drawn));
+    }
+
+    // A faded photo's palest digits (here half the rest's contrast, on print already
+    // faint) are cut whole, as tall as the others, not as a stroke or nothing.
+    void fadedDigitCutWhole() {
+        QImage Straight(picture::GridSide, picture::GridSide, QImage::Format_Grayscale8);
+        Straight.fill(QColor(200, 200, 200));
+        QPainter Painter(&Straight);
+        Painter.setRenderHint(QPainter::Antialiasing);
+        for (int Line = 0; Line <= 9; ++Line) {
+            Painter.setPen(QPen(QColor(130, 130, 130), Line % 3 == 0 ? 3 : 1));
+            const int At = Line * picture::SquareSide;
+            Painter.drawLine(0, At, picture::GridSide, At);
+            Painter.drawLine(At, 0, At, picture::GridSide);
+        }
+        QFont Font(QStringLiteral("DejaVu Sans"));
+        Font.setPixelSize(26);
+        Painter.setFont(Font);
+        const QString Puzzle = QString::fromLatin1(Drawn);
+        constexpr int Faded = 2; // r1c3
+        for (int I = 0; I < 81; ++I) {
+            if (Puzzle[I] == QLatin1Char('.'))
+                continue;
+            const int Grey = I == Faded ? 180 : 160;
+            Painter.setPen(QColor(Grey, Grey, Grey));
+            const cv::Rect Square = picture::SquareRect(I);
+            Painter.drawText(QRect(Square.x, Square.y, Square.width, Square.height),
+                             Qt::AlignCenter, Puzzle.mid(I, 1));
+        }
+        Painter.end();
+        QVERIFY(Puzzle[Faded] != QLatin1Char('.'));
+        const cv::Mat Grey(Straight.height(), Straight.width(), CV_8U, Straight.bits(),
+                           static_cast<size_t>(Straight.bytesPerLine()));
+        const picture::Cutter Squares(Grey.clone());
+        picture::Cutter::Shape Pale, Printed;
+        QVERIFY(!Squares.Digit(Faded, Pale).empty());
+        QVERIFY(!Squares.Digit(Puzzle.indexOf(Puzzle[Faded], Faded + 1), Printed).empty());
+        QVERIFY2(Pale.Height >= 0.9 * Printed.Height,
+                 qPrintable(QStringLiteral("%1 of %2").arg(Pale.Height).arg(Printed.Height)));
     }
 
     // Digits written in the grid by hand are not givens. A pen's colour is told from the print:
