@@ -3,6 +3,7 @@
 // tests/pictures/README.md for their source and licence, CC-BY-4.0), puzzles drawn here and then
 // turned, bent, blurred and noised, pictures without a grid, files that cannot be read, and the
 // Read from Picture window through real clicks and keys.
+#include "Digits.h"
 #include "DrawnPages.h"
 #include "Grid.h"
 #include "Module.h"
@@ -289,6 +290,21 @@ private slots:
         QVERIFY(Read.Found);
         QVERIFY(Read.Negative);
         QCOMPARE(ToText(Read.Digits()), QString::fromLatin1(Drawn));
+    }
+
+    // A damaged model is refused with a sentence, not run.
+    void damagedModelRefused() {
+        const std::string Bytes = picture::Digits::BuiltinBytes();
+        for (const std::string& Damaged :
+             {std::string("not a model"), Bytes.substr(0, Bytes.size() / 2), std::string()}) {
+            try {
+                picture::Digits::FromBytes(Damaged);
+                QFAIL("a damaged model was taken");
+            } catch (const std::runtime_error& Error) {
+                QCOMPARE(QString::fromUtf8(Error.what()),
+                         QStringLiteral("the digit model could not be read"));
+            }
+        }
     }
 
     // A faded photo's palest digits (here half the rest's contrast, on print already
