@@ -42,6 +42,7 @@ std::optional<Step> Aic(const Grid& G, Reach Kind);
 // Als.cpp: almost locked sets.
 std::optional<Step> AlsXz(const Grid& G);
 std::optional<Step> AlsXyWing(const Grid& G);
+std::optional<Step> Templates(const Grid& G);
 
 // Uniqueness.cpp: for puzzles with one solution only.
 std::optional<Step> UniqueRectangle(const Grid& G);               // types 1 and 2

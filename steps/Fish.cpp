@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fish: a digit confined in n rows to n columns (or the other way round).
+// Fish: a digit confined in n rows to n columns (or the other way round). And templates: every
+// way to place a digit once in each row, column and block over its places, the whole of what
+// can be told of one digit alone.
 #include "Finders.h"
 #include "StepTools.h"
 
@@ -228,24 +230,29 @@ std::optional<Step> FrankenFish(const Grid& G, int Size) {
                 for (int I = 0; I < 9; ++I)
                     if (In[static_cast<std::size_t>(U + I)].count() >= 2)
                         Bases.push_back(U + I);
+            // The crossing lines each base block's places lie in: only they can cover a block
+            // (another block holds none of its squares), so more than Size of them end a search.
+            std::array<unsigned, 27> Crossings{};
+            for (const int U : Bases)
+                if (U >= 18)
+                    for (std::size_t C = 0; C < 81; ++C)
+                        if (In[static_cast<std::size_t>(U)].test(C))
+                            Crossings[static_cast<std::size_t>(U)] |=
+                                1U << (ByRow ? ColumnOf(static_cast<int>(C))
+                                             : RowOf(static_cast<int>(C)));
             std::optional<Step> Found;
-            Combinations(Bases, Size, [&](const std::vector<int>& Base) {
-                Cells Union;
-                for (const int U : Base) {
-                    if ((Union & In[static_cast<std::size_t>(U)]).any())
-                        return false; // the base units must not share a place
-                    Union |= In[static_cast<std::size_t>(U)];
-                }
+            std::vector<int> Base, Cover;
+            const auto Visit = [&](const Cells& Union) -> bool {
                 // Covers: the first place not yet covered lies in its crossing line or its
                 // block; try both, Size deep.
-                std::vector<int> Cover;
-                std::function<bool(const Cells&)> Extend = [&](const Cells& Covered) {
+                Cover.clear();
+                std::uint32_t Taken = 0; // the base and cover units, bit U for unit U
+                for (const int U : Base)
+                    Taken |= 1U << U;
+                const auto Extend = [&](const auto& Self, const Cells& Covered) -> bool {
                     const Cells Left = Union & ~Covered;
                     if (Left.none()) {
-                        const bool Blocks =
-                            std::any_of(Base.begin(), Base.end(), [](int U) { return U >= 18; }) ||
-                            std::any_of(Cover.begin(), Cover.end(), [](int U) { return U >= 18; });
-                        if (!Blocks)
+                        if ((Taken >> 18) == 0)
                             return false; // a plain fish, found before
                         Cells Struck;
                         for (const int U : Cover)
@@ -276,28 +283,134 @@ std::optional<Step> FrankenFish(const Grid& G, int Size) {
                     }
                     if (static_cast<int>(Cover.size()) == Size)
                         return false;
-                    std::size_t First = 0;
-                    while (!Left.test(First))
-                        ++First;
-                    const int Cell = static_cast<int>(First);
+                    const int Cell = static_cast<int>(Left._Find_first());
                     for (const int U :
                          {Crossing + (ByRow ? ColumnOf(Cell) : RowOf(Cell)), 18 + BlockOf(Cell)}) {
-                        if (std::find(Base.begin(), Base.end(), U) != Base.end() ||
-                            std::find(Cover.begin(), Cover.end(), U) != Cover.end())
+                        if ((Taken & (1U << U)) != 0)
                             continue;
                         Cover.push_back(U);
-                        const bool Done = Extend(Covered | In[static_cast<std::size_t>(U)]);
+                        Taken |= 1U << U;
+                        const bool Done = Self(Self, Covered | In[static_cast<std::size_t>(U)]);
+                        Taken &= ~(1U << U);
                         Cover.pop_back();
                         if (Done)
                             return true;
                     }
                     return false;
                 };
-                return Extend(Cells());
-            });
+                return Extend(Extend, Cells());
+            };
+            // The base units one by one, sharing no place, their blocks needing no more than
+            // Size crossing lines.
+            const auto Choose = [&](const auto& Self, std::size_t From, const Cells& Union,
+                                    unsigned Needed) -> bool {
+                if (static_cast<int>(Base.size()) == Size)
+                    return Visit(Union);
+                for (std::size_t I = From; I < Bases.size(); ++I) {
+                    const auto U = static_cast<std::size_t>(Bases[I]);
+                    const unsigned Now = Needed | Crossings[U];
+                    if ((Union & In[U]).any() || std::popcount(Now) > Size)
+                        continue;
+                    Base.push_back(Bases[I]);
+                    const bool Done = Self(Self, I + 1, Union | In[U], Now);
+                    Base.pop_back();
+                    if (Done)
+                        return true;
+                }
+                return false;
+            };
+            Choose(Choose, 0, Cells(), 0);
             if (Found)
                 return Found;
         }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The ways to place Digit, one row after another: the columns some way takes in each row, and
+// the one column every way takes there (none, when they differ); how many ways there are.
+struct Ways {
+    std::array<std::uint16_t, 9> Some{}, Every{};
+    long Count = 0;
+};
+
+Ways WaysOf(const Grid& G, int Digit) {
+    std::array<std::uint16_t, 9> Allowed{}; // the columns Digit may take in each row
+    for (int C = 0; C < 81; ++C) {
+        const auto Cell = static_cast<std::size_t>(C);
+        if (G.Value[Cell] == Digit || (G.Value[Cell] == 0 && (G.Cand[Cell] & Bit(Digit))))
+            Allowed[Cell / 9] |= static_cast<std::uint16_t>(1U << (C % 9));
+    }
+    Ways W;
+    W.Every.fill(0x1FF);
+    std::array<int, 9> Taken{};
+    auto Walk = [&](auto&& Self, std::size_t Row, unsigned Columns, unsigned Blocks) -> void {
+        if (Row == 9) {
+            ++W.Count;
+            for (std::size_t R = 0; R < 9; ++R) {
+                W.Some[R] |= static_cast<std::uint16_t>(1U << Taken[R]);
+                W.Every[R] &= static_cast<std::uint16_t>(1U << Taken[R]);
+            }
+            return;
+        }
+        if (Row % 3 == 0)
+            Blocks = 0;
+        for (unsigned Free = Allowed[Row] & ~Columns; Free != 0; Free &= Free - 1) {
+            const int Column = std::countr_zero(Free);
+            const unsigned Block = 1U << (Column / 3);
+            if ((Blocks & Block) != 0)
+                continue;
+            Taken[Row] = Column;
+            Self(Self, Row + 1, Columns | (1U << Column), Blocks | Block);
+        }
+    };
+    Walk(Walk, 0, 0, 0);
+    return W;
+}
+
+} // namespace
+
+std::optional<Step> Templates(const Grid& G) {
+    for (int D = 1; D <= 9; ++D) {
+        const Ways W = WaysOf(G, D);
+        if (W.Count == 0)
+            continue;
+        auto Takes = [&](const std::array<std::uint16_t, 9>& Rows, int C) {
+            return (Rows[static_cast<std::size_t>(C / 9)] & (1U << (C % 9))) != 0;
+        };
+        std::vector<Candidate> Placed, Struck;
+        std::vector<int> Places;
+        for (int C = 0; C < 81; ++C) {
+            if (G.Value[static_cast<std::size_t>(C)] != 0 || (CandOf(G, C) & Bit(D)) == 0)
+                continue;
+            Places.push_back(C);
+            if (Takes(W.Every, C))
+                Placed.push_back({C, D});
+            else if (!Takes(W.Some, C))
+                Struck.push_back({C, D});
+        }
+        if (!Placed.empty())
+            return Step{Technique::Templates,
+                        CellsOf(Placed),
+                        Placed,
+                        {},
+                        Message(VINTREL_TEXT("steps", "Templates: of all the ways to place %1 "
+                                                      "once in every row, column and block on "
+                                                      "its places, every one puts it in %2: %1 "
+                                                      "goes there."),
+                                Num(D), CellList(CellsOf(Placed)))};
+        if (!Struck.empty())
+            return Step{Technique::Templates,
+                        {},
+                        {},
+                        Struck,
+                        Message(VINTREL_TEXT("steps", "Templates: of all the ways to place %1 "
+                                                      "once in every row, column and block on "
+                                                      "its places, none puts it in %2: %1 cannot "
+                                                      "go there."),
+                                Num(D), CellList(CellsOf(Struck)))};
     }
     return std::nullopt;
 }

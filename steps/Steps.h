@@ -59,6 +59,7 @@ enum class Technique {
     AlsXz,
     AlsXyWing,
     AlsChain,
+    Templates,
     ForcingChain,
 };
 constexpr int TechniqueCount = static_cast<int>(Technique::ForcingChain) + 1;

@@ -109,6 +109,7 @@ constexpr std::array<Entry, TechniqueCount> Table{{
      find::AlsXyWing},
     {Technique::AlsChain, "als-chain", VINTREL_TEXT("steps", "ALS chain"), 7.5,
      [](const Grid& G) { return find::Aic(G, find::Reach::Sets); }},
+    {Technique::Templates, "templates", VINTREL_TEXT("steps", "Templates"), 7.6, find::Templates},
     {Technique::ForcingChain, "forcing-chain", VINTREL_TEXT("steps", "Forcing chain"), 8.0,
      find::Forcing},
 }};

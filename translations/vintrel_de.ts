@@ -1420,6 +1420,18 @@ gedruckte Sudoku eingetragen haben</translation>
         <source>Franken fish</source>
         <translation>Franken-Fisch</translation>
     </message>
+    <message>
+        <source>Templates: of all the ways to place %1 once in every row, column and block on its places, every one puts it in %2: %1 goes there.</source>
+        <translation>Schablonen: Jede Art, %1 einmal in jede Zeile, jede Spalte und jeden Block auf ihre Plätze zu setzen, belegt diese Felder, also gehört %1 dorthin (%2).</translation>
+    </message>
+    <message>
+        <source>Templates: of all the ways to place %1 once in every row, column and block on its places, none puts it in %2: %1 cannot go there.</source>
+        <translation>Schablonen: Keine Art, %1 einmal in jede Zeile, jede Spalte und jeden Block auf ihre Plätze zu setzen, belegt diese Felder, also kann %1 dort nicht stehen (%2).</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Schablonen</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

@@ -1420,6 +1420,18 @@ introducido el Sudoku impreso</translation>
         <source>Franken fish</source>
         <translation>Pez Franken</translation>
     </message>
+    <message>
+        <source>Templates: of all the ways to place %1 once in every row, column and block on its places, every one puts it in %2: %1 goes there.</source>
+        <translation>Plantillas: todas las formas de colocar %1 una vez en cada fila, columna y bloque sobre sus lugares lo ponen ahí, así que %1 va ahí (%2).</translation>
+    </message>
+    <message>
+        <source>Templates: of all the ways to place %1 once in every row, column and block on its places, none puts it in %2: %1 cannot go there.</source>
+        <translation>Plantillas: ninguna de las formas de colocar %1 una vez en cada fila, columna y bloque sobre sus lugares lo pone ahí, así que %1 no puede ir ahí (%2).</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

@@ -1420,6 +1420,18 @@ saisi le Sudoku imprimé</translation>
         <source>Franken fish</source>
         <translation>Poisson Franken</translation>
     </message>
+    <message>
+        <source>Templates: of all the ways to place %1 once in every row, column and block on its places, every one puts it in %2: %1 goes there.</source>
+        <translation>Gabarits : toutes les façons de placer %1 une fois dans chaque ligne, colonne et bloc sur ses places l’y mettent, donc %1 y va (%2).</translation>
+    </message>
+    <message>
+        <source>Templates: of all the ways to place %1 once in every row, column and block on its places, none puts it in %2: %1 cannot go there.</source>
+        <translation>Gabarits : aucune des façons de placer %1 une fois dans chaque ligne, colonne et bloc sur ses places ne l’y met, donc %1 ne peut pas y aller (%2).</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Gabarits</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

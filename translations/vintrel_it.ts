@@ -1420,6 +1420,18 @@ inserito il Sudoku stampato</translation>
         <source>Franken fish</source>
         <translation>Pesce Franken</translation>
     </message>
+    <message>
+        <source>Templates: of all the ways to place %1 once in every row, column and block on its places, every one puts it in %2: %1 goes there.</source>
+        <translation>Modelli: ogni modo di porre %1 una volta in ogni riga, colonna e blocco sui suoi posti lo mette lì, quindi %1 va lì (%2).</translation>
+    </message>
+    <message>
+        <source>Templates: of all the ways to place %1 once in every row, column and block on its places, none puts it in %2: %1 cannot go there.</source>
+        <translation>Modelli: nessun modo di porre %1 una volta in ogni riga, colonna e blocco sui suoi posti lo mette lì, quindi %1 non può andare lì (%2).</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modelli</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

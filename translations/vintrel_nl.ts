@@ -1420,6 +1420,18 @@ Sudoku hebt ingevuld</translation>
         <source>Franken fish</source>
         <translation>Franken-vis</translation>
     </message>
+    <message>
+        <source>Templates: of all the ways to place %1 once in every row, column and block on its places, every one puts it in %2: %1 goes there.</source>
+        <translation>Sjablonen: elke manier om %1 eenmaal in elke rij, kolom en elk blok op zijn plaatsen te zetten, zet hem daar, dus %1 hoort daar (%2).</translation>
+    </message>
+    <message>
+        <source>Templates: of all the ways to place %1 once in every row, column and block on its places, none puts it in %2: %1 cannot go there.</source>
+        <translation>Sjablonen: geen enkele manier om %1 eenmaal in elke rij, kolom en elk blok op zijn plaatsen te zetten, zet hem daar, dus %1 kan daar niet staan (%2).</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Sjablonen</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
