@@ -11,6 +11,25 @@ namespace steps::find {
 
 using namespace tools;
 
+namespace {
+
+// A fish of one digit depends on that digit's places alone. A search (one kind and size of
+// fish) remembers the places of each digit it last found nothing in, so that a list of steps,
+// which asks again after every step, searches only the digits whose places changed. Each thread
+// keeps its own.
+template <typename Places> class SearchedInVain {
+public:
+    bool Already(int Digit, const Places& Now) const {
+        return Last[static_cast<std::size_t>(Digit - 1)] == Now;
+    }
+    void Remember(int Digit, const Places& Now) { Last[static_cast<std::size_t>(Digit - 1)] = Now; }
+
+private:
+    std::array<std::optional<Places>, 9> Last;
+};
+
+} // namespace
+
 std::optional<Step> Fish(const Grid& G, int Size) {
     std::optional<Step> Found;
     for (const bool ByRow : {true, false})
@@ -109,6 +128,11 @@ std::optional<Step> FinnedFish(const Grid& G, int Size, bool Sashimi) {
                     N >= 1 && N <= Size + 3)
                     Candidates |= 1U << L;
             }
+            thread_local std::array<SearchedInVain<std::array<unsigned, 9>>, 20> Searched;
+            auto& Vain =
+                Searched[static_cast<std::size_t>((Sashimi ? 10 : 0) + (ByRow ? 5 : 0) + Size)];
+            if (Vain.Already(D, At))
+                continue;
             for (const unsigned Base : OfSize(Size)) {
                 if ((Base & ~Candidates) != 0)
                     continue;
@@ -200,6 +224,7 @@ std::optional<Step> FinnedFish(const Grid& G, int Size, bool Sashimi) {
                                         Num(FinBlock + 1), CellList(CellsOf(Out)))};
                 }
             }
+            Vain.Remember(D, At);
         }
     return std::nullopt;
 }
@@ -218,11 +243,18 @@ std::optional<Step> FrankenFish(const Grid& G, int Size) {
                 Out.push_back(static_cast<int>(C));
         return Out;
     };
+    thread_local std::array<SearchedInVain<Cells>, 5> Searched;
+    auto& Vain = Searched[static_cast<std::size_t>(Size)];
     for (int D = 1; D <= 9; ++D) {
         std::array<Cells, 27> In{};
         for (int U = 0; U < 27; ++U)
             for (const int C : Places(G, U, D))
                 In[static_cast<std::size_t>(U)].set(static_cast<std::size_t>(C));
+        Cells Every;
+        for (std::size_t Row = 0; Row < 9; ++Row)
+            Every |= In[Row];
+        if (Vain.Already(D, Every))
+            continue;
         for (const bool ByRow : {true, false}) {
             const int Lines = ByRow ? 0 : 9, Crossing = ByRow ? 9 : 0;
             std::vector<int> Bases;
@@ -323,6 +355,7 @@ std::optional<Step> FrankenFish(const Grid& G, int Size) {
             if (Found)
                 return Found;
         }
+        Vain.Remember(D, Every);
     }
     return std::nullopt;
 }
