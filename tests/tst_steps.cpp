@@ -66,6 +66,7 @@ private slots:
     void candidateStates();
     void mustNotFire_data();
     void mustNotFire();
+    void searchesSeeChangedPlaces();
     void oneTableOfTechniques();
     void longChainsAreListed();
     void ratings_data();
@@ -254,6 +255,18 @@ Grid Marks(const QString& Text) {
     return G;
 }
 
+// The state met where a Franken fish was first needed.
+const char* const FrankenFishState =
+    "........9.......8...3............7..1...........4..........6....2...........5...."
+    "......7...2...6...1............5.....2...6..9.23.....9...4............8...3.....9"
+    ".2..5.....2..56......4......23..6..........8...3..6..9..3.....91.....7..1.....7.."
+    ".....6......4..7...2.....8.........9...4..7..12.....8.....5....1.3......1.3....8."
+    ".2.....8.1................9.2.....8...3..........5..........7.....4..........6..."
+    "..34.......3...7......5.......4.6........67..1......8........891.......9.2......."
+    "1.........234......2.....8...34.6.......5.....23..6.89.23.....9..3..67.9..34..7.9"
+    ".23.5..8.........9......7..1.........2.4......23..6.8..23....8...3.56.....34...8."
+    ".2345..8..2345.........6....234...8..2......9......7..1..........3.5......3....89";
+
 } // namespace
 
 void TestSteps::candidateStates_data() {
@@ -423,33 +436,13 @@ void TestSteps::candidateStates_data() {
            "1.3...7..1.3..6...1.3..67..........91.3..6......4.........5.....2..............8."
         << "r8c3-1" << QString();
     QTest::newRow("franken fish")
-        << "franken-fish"
-        << "........9.......8...3............7..1...........4..........6....2...........5...."
-           "......7...2...6...1............5.....2...6..9.23.....9...4............8...3.....9"
-           ".2..5.....2..56......4......23..6..........8...3..6..9..3.....91.....7..1.....7.."
-           ".....6......4..7...2.....8.........9...4..7..12.....8.....5....1.3......1.3....8."
-           ".2.....8.1................9.2.....8...3..........5..........7.....4..........6..."
-           "..34.......3...7......5.......4.6........67..1......8........891.......9.2......."
-           "1.........234......2.....8...34.6.......5.....23..6.89.23.....9..3..67.9..34..7.9"
-           ".23.5..8.........9......7..1.........2.4......23..6.8..23....8...3.56.....34...8."
-           ".2345..8..2345.........6....234...8..2......9......7..1..........3.5......3....89"
-        << "r8c6-8"
+        << "franken-fish" << FrankenFishState << "r8c6-8"
         << "Franken fish: in row 4, row 6 and row 7, 8 can only go in column 3, column 6 and "
            "block 6, so 8 cannot go elsewhere in column 3, column 6 and block 6 (row 8, "
            "column 6).";
     // Every elimination a fish or chain on one digit makes, templates make too.
     QTest::newRow("templates, on the Franken fish's state")
-        << "templates"
-        << "........9.......8...3............7..1...........4..........6....2...........5...."
-           "......7...2...6...1............5.....2...6..9.23.....9...4............8...3.....9"
-           ".2..5.....2..56......4......23..6..........8...3..6..9..3.....91.....7..1.....7.."
-           ".....6......4..7...2.....8.........9...4..7..12.....8.....5....1.3......1.3....8."
-           ".2.....8.1................9.2.....8...3..........5..........7.....4..........6..."
-           "..34.......3...7......5.......4.6........67..1......8........891.......9.2......."
-           "1.........234......2.....8...34.6.......5.....23..6.89.23.....9..3..67.9..34..7.9"
-           ".23.5..8.........9......7..1.........2.4......23..6.8..23....8...3.56.....34...8."
-           ".2345..8..2345.........6....234...8..2......9......7..1..........3.5......3....89"
-        << "r8c6-8"
+        << "templates" << FrankenFishState << "r8c6-8"
         << "Templates: of all the ways to place 8 once in every row, column and block on its "
            "places, none puts it in row 8, column 6: 8 cannot go there.";
     QTest::newRow("empty rectangle")
@@ -701,6 +694,19 @@ void TestSteps::candidateStates() {
     QCOMPARE(QString::fromStdString(steps::Results(*S)), Results);
     if (!Sentence.isEmpty())
         QCOMPARE(QString::fromStdString(S->Sentence.Text()), Sentence);
+}
+
+// A search that found nothing for a digit searches again once that digit's places change:
+// without its one elimination the Franken fish strikes nothing; with it, it strikes again.
+void TestSteps::searchesSeeChangedPlaces() {
+    Grid Without = Marks(QString::fromLatin1(FrankenFishState));
+    Without.Cand[7 * 9 + 5] &= static_cast<std::uint16_t>(~(1U << 7)); // r8c6 loses its 8
+    const std::optional<Step> None = Find(Named("franken-fish"), Without);
+    QVERIFY(!None || QString::fromStdString(steps::Results(*None)) != "r8c6-8");
+    const std::optional<Step> Again =
+        Find(Named("franken-fish"), Marks(QString::fromLatin1(FrankenFishState)));
+    QVERIFY(Again);
+    QCOMPARE(QString::fromStdString(steps::Results(*Again)), "r8c6-8");
 }
 
 void TestSteps::mustNotFire_data() {
