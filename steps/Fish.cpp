@@ -426,7 +426,7 @@ std::optional<Step> Templates(const Grid& G) {
         }
         if (!Placed.empty())
             return Step{Technique::Templates,
-                        CellsOf(Placed),
+                        Places,
                         Placed,
                         {},
                         Message(VINTREL_TEXT("steps", "Templates: of all the ways to place %1 "
@@ -436,7 +436,7 @@ std::optional<Step> Templates(const Grid& G) {
                                 Num(D), CellList(CellsOf(Placed)))};
         if (!Struck.empty())
             return Step{Technique::Templates,
-                        {},
+                        Places,
                         {},
                         Struck,
                         Message(VINTREL_TEXT("steps", "Templates: of all the ways to place %1 "
