@@ -41,8 +41,4 @@ std::vector<Scores> Digits::Classify(const std::vector<cv::Mat>& Cut) const {
     return Result;
 }
 
-Scores Digits::Classify(const cv::Mat& Digit) const {
-    return Classify(std::vector<cv::Mat>{Digit}).front();
-}
-
 } // namespace picture

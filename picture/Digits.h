@@ -29,7 +29,6 @@ public:
 
     // Cut digits (see Cutter::Digit), all at once.
     std::vector<Scores> Classify(const std::vector<cv::Mat>& Cut) const;
-    Scores Classify(const cv::Mat& Digit) const;
 
 private:
     explicit Digits(cv::dnn::Net Network);

@@ -28,8 +28,8 @@ constexpr int PaperReach = SquareSide / 2 | 1;
 constexpr double ShadowStep = 1.3;
 // Ink is what is darker than its surroundings by InkStep grey levels. A square whose darkest
 // ink is as dark as FaintShare of the grid's print's (its darker squares', the FaintRank part
-// of the way up) and FaintOverEmpty times its empty squares' (EmptyRank of the way up), and in
-// which that finds no mark, holds a faint digit: it is cut again at FaintStep.
+// of the way up) and FaintOverEmpty times its empty squares' (EmptyRank of the way up), but
+// under twice InkStep, holds a faint digit: it is cut at FaintStep.
 constexpr int InkStep = 12;
 constexpr int FaintStep = 6;
 constexpr double FaintShare = 0.4;
@@ -563,18 +563,24 @@ cv::Mat PaperLight(const cv::Mat& Straight) {
 
 constexpr int InkReach = 2 * SquareSide / 3 | 1;
 
-cv::Mat Ink(const cv::Mat& Straight, int Step = InkStep) {
+// A straightened grid a little softened, so that grain is no ink.
+cv::Mat Softened(const cv::Mat& Straight) {
+    cv::Mat Soft;
+    cv::GaussianBlur(Straight, Soft, cv::Size(3, 3), 0);
+    return Soft;
+}
+
+// White where a softened grid is darker than its surroundings by Step.
+cv::Mat Ink(const cv::Mat& Soft, int Step = InkStep) {
     cv::Mat Binary;
-    cv::GaussianBlur(Straight, Binary, cv::Size(3, 3), 0);
-    cv::adaptiveThreshold(Binary, Binary, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
+    cv::adaptiveThreshold(Soft, Binary, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
                           InkReach, Step);
     return Binary;
 }
 
-// Which squares of a straightened grid hold ink too faint for InkStep (see FaintShare).
-std::array<bool, 81> FaintSquares(const cv::Mat& Straight) {
-    cv::Mat Soft, Around, Darker;
-    cv::GaussianBlur(Straight, Soft, cv::Size(3, 3), 0);
+// Which squares of a softened grid hold ink too faint for InkStep (see FaintShare).
+std::array<bool, 81> FaintSquares(const cv::Mat& Soft) {
+    cv::Mat Around, Darker;
     cv::blur(Soft, Around, cv::Size(InkReach, InkReach));
     cv::subtract(Around, Soft, Darker, cv::noArray(), CV_16S);
     std::array<double, 81> Darkest{};
@@ -628,8 +634,9 @@ std::optional<std::pair<int, int>> LineNear(const cv::Mat& InkOfGrid, bool Acros
 } // namespace
 
 Cutter::Cutter(const cv::Mat& Straight, Shade InShade)
-    : Straight(Straight)
-    , InkOfGrid(Ink(Straight)) {
+    : Straight(Straight) {
+    const cv::Mat Soft = Softened(Straight);
+    InkOfGrid = Ink(Soft);
     if (InShade == Shade::LitEvenly) {
         Lighting = PaperLight(Straight);
         // Shade is read lit evenly only where a shadow's edge shows that it is one: light that
@@ -640,12 +647,12 @@ Cutter::Cutter(const cv::Mat& Straight, Shade InShade)
             ShadowEdge = Bright > ShadowStep * Dim;
         }
     }
-    Faint = FaintSquares(Straight);
+    Faint = FaintSquares(Soft);
     if (std::find(Faint.begin(), Faint.end(), true) != Faint.end())
-        InkOfFaint = Ink(Straight, FaintStep);
+        InkOfFaint = Ink(Soft, FaintStep);
     if (ShadowEdge) {
         cv::divide(Straight, Lighting, Lit, 255.0);
-        InkOfLit = Ink(Lit);
+        InkOfLit = Ink(Softened(Lit));
         // The grid's best lit paper: lighter than nine tenths of it.
         BestLit =
             RankedAt(std::vector<uchar>(Lighting.begin<uchar>(), Lighting.end<uchar>()), 9, 10);
