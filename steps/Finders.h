@@ -17,10 +17,11 @@ std::optional<Step> HiddenSubset(const Grid& G, int Size);
 std::optional<Step> LockedCandidates(const Grid& G);
 std::optional<Step> SueDeCoq(const Grid& G);
 
-// Fish.cpp
+// Fish.cpp: fish, and templates (every way to place one digit).
 std::optional<Step> Fish(const Grid& G, int Size);
 std::optional<Step> FinnedFish(const Grid& G, int Size, bool Sashimi);
 std::optional<Step> FrankenFish(const Grid& G, int Size);
+std::optional<Step> Templates(const Grid& G);
 
 // Wings.cpp: a pivot of PivotSize digits (2: XY-Wing, 3: XYZ-Wing); W-Wing.
 std::optional<Step> Wing(const Grid& G, int PivotSize);
@@ -42,7 +43,6 @@ std::optional<Step> Aic(const Grid& G, Reach Kind);
 // Als.cpp: almost locked sets.
 std::optional<Step> AlsXz(const Grid& G);
 std::optional<Step> AlsXyWing(const Grid& G);
-std::optional<Step> Templates(const Grid& G);
 
 // Uniqueness.cpp: for puzzles with one solution only.
 std::optional<Step> UniqueRectangle(const Grid& G);               // types 1 and 2

@@ -128,9 +128,11 @@ std::optional<Step> FinnedFish(const Grid& G, int Size, bool Sashimi) {
                     N >= 1 && N <= Size + 3)
                     Candidates |= 1U << L;
             }
-            thread_local std::array<SearchedInVain<std::array<unsigned, 9>>, 20> Searched;
-            auto& Vain =
-                Searched[static_cast<std::size_t>((Sashimi ? 10 : 0) + (ByRow ? 5 : 0) + Size)];
+            // By sashimi or not, rows or columns, and size.
+            thread_local std::array<
+                std::array<std::array<SearchedInVain<std::array<unsigned, 9>>, 5>, 2>, 2>
+                Searched;
+            auto& Vain = Searched[Sashimi][ByRow][static_cast<std::size_t>(Size)];
             if (Vain.Already(D, At))
                 continue;
             for (const unsigned Base : OfSize(Size)) {
@@ -363,10 +365,10 @@ std::optional<Step> FrankenFish(const Grid& G, int Size) {
 namespace {
 
 // The ways to place Digit, one row after another: the columns some way takes in each row, and
-// the one column every way takes there (none, when they differ); how many ways there are.
+// the one column every way takes there (none, when they differ); whether there is any way.
 struct Ways {
     std::array<std::uint16_t, 9> Some{}, Every{};
-    long Count = 0;
+    bool Any = false;
 };
 
 Ways WaysOf(const Grid& G, int Digit) {
@@ -381,7 +383,7 @@ Ways WaysOf(const Grid& G, int Digit) {
     std::array<int, 9> Taken{};
     auto Walk = [&](auto&& Self, std::size_t Row, unsigned Columns, unsigned Blocks) -> void {
         if (Row == 9) {
-            ++W.Count;
+            W.Any = true;
             for (std::size_t R = 0; R < 9; ++R) {
                 W.Some[R] |= static_cast<std::uint16_t>(1U << Taken[R]);
                 W.Every[R] &= static_cast<std::uint16_t>(1U << Taken[R]);
@@ -408,7 +410,7 @@ Ways WaysOf(const Grid& G, int Digit) {
 std::optional<Step> Templates(const Grid& G) {
     for (int D = 1; D <= 9; ++D) {
         const Ways W = WaysOf(G, D);
-        if (W.Count == 0)
+        if (!W.Any)
             continue;
         auto Takes = [&](const std::array<std::uint16_t, 9>& Rows, int C) {
             return (Rows[static_cast<std::size_t>(C / 9)] & (1U << (C % 9))) != 0;
@@ -424,26 +426,21 @@ std::optional<Step> Templates(const Grid& G) {
             else if (!Takes(W.Some, C))
                 Struck.push_back({C, D});
         }
-        if (!Placed.empty())
-            return Step{Technique::Templates,
-                        Places,
-                        Placed,
-                        {},
-                        Message(VINTREL_TEXT("steps", "Templates: of all the ways to place %1 "
-                                                      "once in every row, column and block on "
-                                                      "its places, every one puts it in %2: %1 "
-                                                      "goes there."),
-                                Num(D), CellList(CellsOf(Placed)))};
-        if (!Struck.empty())
-            return Step{Technique::Templates,
-                        Places,
-                        {},
-                        Struck,
-                        Message(VINTREL_TEXT("steps", "Templates: of all the ways to place %1 "
-                                                      "once in every row, column and block on "
-                                                      "its places, none puts it in %2: %1 cannot "
-                                                      "go there."),
-                                Num(D), CellList(CellsOf(Struck)))};
+        if (Placed.empty() && Struck.empty())
+            continue;
+        // A place every way takes, else those no way takes.
+        const bool Placing = !Placed.empty();
+        return Step{
+            Technique::Templates, Places, Placed, Placing ? std::vector<Candidate>{} : Struck,
+            Message(Placing ? VINTREL_TEXT("steps", "Templates: of all the ways to place %1 "
+                                                    "once in every row, column and block "
+                                                    "on its places, every one puts it in "
+                                                    "%2: %1 goes there.")
+                            : VINTREL_TEXT("steps", "Templates: of all the ways to place %1 "
+                                                    "once in every row, column and block "
+                                                    "on its places, none puts it in %2: %1 "
+                                                    "cannot go there."),
+                    Num(D), CellList(CellsOf(Placing ? Placed : Struck)))};
     }
     return std::nullopt;
 }
