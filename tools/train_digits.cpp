@@ -33,7 +33,6 @@
 #include <cstdlib>
 #include <future>
 #include <map>
-#include <numeric>
 #include <random>
 #include <set>
 
@@ -514,7 +513,7 @@ int main(int Argc, char** Argv) {
             Samples Training = FromFonts;
             std::vector<const Photo*> Tested;
             for (size_t I = 0; I < All.size(); ++I) {
-                if (Fold[Puzzle(All[I])] == F)
+                if (Fold.at(Puzzle(All[I])) == F)
                     Tested.push_back(&All[I]);
                 else
                     Training.Add(FromPhoto[I]);
