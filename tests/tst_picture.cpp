@@ -354,17 +354,15 @@ private slots:
         QTest::addColumn<QColor>("Pen");
         QTest::addColumn<int>("Quarters");
         QTest::addColumn<bool>("Coloured");
-        QTest::addColumn<int>("MostSure"); // pen digits that may read as sure givens
-        QTest::newRow("blue ballpoint") << QColor(30, 50, 160) << 0 << true << 0;
-        QTest::newRow("red, the photo a quarter turn") << QColor(170, 30, 30) << 1 << true << 0;
-        QTest::newRow("black") << QColor(20, 20, 25) << 0 << false << 0;
-        QTest::newRow("pencil") << QColor(110, 110, 110) << 0 << false << 0;
+        QTest::newRow("blue ballpoint") << QColor(30, 50, 160) << 0 << true;
+        QTest::newRow("red, the photo a quarter turn") << QColor(170, 30, 30) << 1 << true;
+        QTest::newRow("black") << QColor(20, 20, 25) << 0 << false;
+        QTest::newRow("pencil") << QColor(110, 110, 110) << 0 << false;
     }
     void penIsNotPrint() {
         QFETCH(QColor, Pen);
         QFETCH(int, Quarters);
         QFETCH(bool, Coloured);
-        QFETCH(int, MostSure);
         pages::Look Look;
         Look.Face = QStringLiteral("DejaVu Sans");
         Look.PenDigits = 8;
@@ -388,7 +386,7 @@ private slots:
             }
             SureGivens += Square.Digit != 0 && !Square.Unsure();
         }
-        QVERIFY(SureGivens <= MostSure);
+        QCOMPARE(SureGivens, 0);
         // The window's Turn buttons keep the pen's squares with the grid.
         if (Coloured) {
             const picture::Reading Turned = picture::Turn(Read, 1);
