@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Forcing chains: trials followed by singles (and trials inside them) to a contradiction or
-// to the same result every way; the last resort when no pattern applies.
+// to the same result every way; the last resort when no pattern applies. Of the steps trials
+// prove, the one that takes the board furthest.
 #include "Finders.h"
 #include "StepTools.h"
 
@@ -127,60 +128,180 @@ Message PlacedText(const std::vector<Candidate>& Placed, std::vector<Message>& L
     return Out;
 }
 
-std::optional<Step> SinglesForcing(const Grid& G) {
-    // A digit that leads to a contradiction: the shortest chain of them.
+long CandidatesLeft(const Grid& G) {
+    long N = 0;
+    for (int C = 0; C < 81; ++C)
+        N += Count(CandOf(G, C));
+    return N;
+}
+
+// How far a step takes the board: the candidates it strikes, with those that singles, locked
+// candidates and naked pairs and triples strike after it. Of the steps a trial proves, the one
+// that goes furthest leaves the fewest to prove by trials. (Hidden subsets and fish as well
+// strike more in the end but cost more than they save.)
+long Progress(Grid G, const std::vector<Candidate>& Placements,
+              const std::vector<Candidate>& Eliminations) {
+    const long Before = CandidatesLeft(G);
+    G.Apply(Step{Technique::ForcingChain, {}, Placements, Eliminations, {}});
+    std::vector<Candidate> Placed;
+    while (QuickSingles(G, Placed)) {
+        std::optional<Step> S = LockedCandidates(G);
+        for (int Size = 2; Size <= 3 && !S; ++Size)
+            S = NakedSubset(G, Size);
+        if (!S)
+            break;
+        G.Apply(*S);
+    }
+    return Before - CandidatesLeft(G);
+}
+
+// The step a trial proves that goes furthest; of those that go as far, the shortest.
+class Furthest {
+public:
+    template <typename Make> void Offer(long Progress, std::size_t Length, Make&& MakeStep) {
+        if (Best && (Progress < BestProgress || (Progress == BestProgress && Length >= BestLength)))
+            return;
+        BestProgress = Progress;
+        BestLength = Length;
+        Best = MakeStep();
+    }
     std::optional<Step> Best;
-    std::size_t BestLength = SIZE_MAX;
+
+private:
+    long BestProgress = 0;
+    std::size_t BestLength = 0;
+};
+
+Message Holds(const Candidate& C) {
+    return Message(VINTREL_TEXT("steps", "%1 holds %2"), CellName(C.Cell), Num(C.Digit));
+}
+Message CannotHold(const Candidate& C) {
+    return Message(VINTREL_TEXT("steps", "%1 cannot hold %2"), CellName(C.Cell), Num(C.Digit));
+}
+
+std::optional<Step> SinglesForcing(const Grid& G) {
+    // Every digit of every square tried once, square by square, digit by digit.
+    std::vector<Trial> Trials(81 * 10);
+    auto TrialOf = [&](int C, int D) -> Trial& {
+        return Trials[static_cast<std::size_t>(C * 10 + D)];
+    };
+    for (int C = 0; C < 81; ++C)
+        for (const int D : Digits(CandOf(G, C)))
+            TrialOf(C, D) = Try(G, C, D);
+    Furthest Out;
+    // A digit that leads to a contradiction.
     for (int C = 0; C < 81; ++C)
         for (const int D : Digits(CandOf(G, C))) {
-            const Trial Tr = Try(G, C, D);
-            if (Tr.Contradiction.Empty() || Tr.Placed.size() >= BestLength)
+            const Trial& Tr = TrialOf(C, D);
+            if (Tr.Contradiction.Empty())
                 continue;
-            BestLength = Tr.Placed.size();
-            std::vector<int> Cause{C};
-            for (const Candidate& P : Tr.Placed)
-                Cause.push_back(P.Cell);
-            std::vector<Message> Links;
-            const Message Then = PlacedText(Tr.Placed, Links);
-            Best = Step{
-                Technique::ForcingChain,
-                Cause,
-                {},
-                {{C, D}},
-                board::Message(VINTREL_TEXT("steps", "Forcing chain: if %1 held %2, then %3, and "
-                                                     "%4; so it cannot hold %2."),
-                               CellName(C), Num(D), Then, Tr.Contradiction),
-                Links};
+            Out.Offer(Progress(G, {}, {{C, D}}), Tr.Placed.size(), [&] {
+                std::vector<int> Cause{C};
+                for (const Candidate& P : Tr.Placed)
+                    Cause.push_back(P.Cell);
+                std::vector<Message> Links;
+                const Message Then = PlacedText(Tr.Placed, Links);
+                return Step{
+                    Technique::ForcingChain,
+                    Cause,
+                    {},
+                    {{C, D}},
+                    board::Message(VINTREL_TEXT("steps", "Forcing chain: if %1 held %2, then %3, "
+                                                         "and %4; so it cannot hold %2."),
+                                   CellName(C), Num(D), Then, Tr.Contradiction),
+                    Links};
+            });
         }
-    if (Best)
-        return Best;
-    // Every digit of a square leads to the same placement.
-    for (int C = 0; C < 81; ++C) {
-        const std::vector<int> Ds = Digits(CandOf(G, C));
-        if (Ds.size() < 2)
-            continue;
-        std::vector<Trial> Trials;
-        for (const int D : Ds)
-            Trials.push_back(Try(G, C, D));
+    // What every digit of a square, or every place of a digit in a unit, leads to alike: a
+    // square filled or a digit struck in each trial.
+    auto Alike = [&](const std::vector<Candidate>& Ways, auto Say) {
+        std::size_t Length = 0;
+        for (const Candidate& W : Ways) {
+            if (!TrialOf(W.Cell, W.Digit).Contradiction.Empty())
+                return;
+            Length += TrialOf(W.Cell, W.Digit).Placed.size();
+        }
+        std::vector<Candidate> Placements, Eliminations;
         for (int X = 0; X < 81; ++X) {
-            if (X == C || G.Value[static_cast<std::size_t>(X)] != 0)
+            if (std::any_of(Ways.begin(), Ways.end(),
+                            [&](const Candidate& W) { return W.Cell == X; }))
                 continue;
-            const int V = Trials[0].End.Value[static_cast<std::size_t>(X)];
-            if (V == 0 || !std::all_of(Trials.begin(), Trials.end(), [&](const Trial& Tr) {
-                    return Tr.End.Value[static_cast<std::size_t>(X)] == V;
-                }))
-                continue;
-            return Step{Technique::ForcingChain,
-                        {C, X},
-                        {{X, V}},
-                        {},
-                        board::Message(VINTREL_TEXT("steps",
-                                                    "Forcing chain: whichever of %1 goes in %2, %3 "
-                                                    "holds %4."),
-                                       DigitList(CandOf(G, C)), CellName(C), CellName(X), Num(V))};
+            for (const int V : Digits(CandOf(G, X))) {
+                bool AllHold = true, AllStrike = true;
+                for (const Candidate& W : Ways) {
+                    const Grid& End = TrialOf(W.Cell, W.Digit).End;
+                    const int Held = End.Value[static_cast<std::size_t>(X)];
+                    AllHold = AllHold && Held == V;
+                    AllStrike =
+                        AllStrike &&
+                        (Held != 0 ? Held != V : !(End.Cand[static_cast<std::size_t>(X)] & Bit(V)));
+                }
+                if (AllHold)
+                    Placements.push_back({X, V});
+                else if (AllStrike)
+                    Eliminations.push_back({X, V});
+            }
         }
+        // Struck only where a placement does not strike it already.
+        std::erase_if(Eliminations, [&](const Candidate& E) {
+            return std::any_of(Placements.begin(), Placements.end(), [&](const Candidate& P) {
+                return P.Cell == E.Cell || (P.Digit == E.Digit && Sees(P.Cell, E.Cell));
+            });
+        });
+        if (Placements.empty() && Eliminations.empty())
+            return;
+        Out.Offer(Progress(G, Placements, Eliminations), Length, [&] {
+            std::vector<Message> Results;
+            std::vector<int> Cause;
+            for (const Candidate& W : Ways)
+                Cause.push_back(W.Cell);
+            for (const Candidate& P : Placements) {
+                Results.push_back(Holds(P));
+                Cause.push_back(P.Cell);
+            }
+            for (const Candidate& E : Eliminations) {
+                Results.push_back(CannotHold(E));
+                Cause.push_back(E.Cell);
+            }
+            // More than a sentence tells are listed one to a line.
+            std::vector<Message> Links;
+            if (Results.size() > LinksInASentence) {
+                Links = Results;
+                Results = {Message(VINTREL_TEXT("steps", "the %1 results listed below"),
+                                   Num(static_cast<int>(Links.size())))};
+            }
+            return Step{Technique::ForcingChain, Cause, Placements, Eliminations,
+                        Say(Listed(Results)),    Links};
+        });
+    };
+    for (int C = 0; C < 81; ++C) {
+        const Mask M = CandOf(G, C);
+        if (Count(M) < 2)
+            continue;
+        std::vector<Candidate> Ways;
+        for (const int D : Digits(M))
+            Ways.push_back({C, D});
+        Alike(Ways, [&](const Message& Results) {
+            return Message(VINTREL_TEXT("steps", "Forcing chain: whichever of %1 goes in %2, "
+                                                 "what follows by singles is the same: %3."),
+                           DigitList(M), CellName(C), Results);
+        });
     }
-    return std::nullopt;
+    for (int U = 0; U < 27; ++U)
+        for (int D = 1; D <= 9; ++D) {
+            const PlaceList Where = Places(G, U, D);
+            if (Where.size() < 2)
+                continue;
+            std::vector<Candidate> Ways;
+            for (const int C : Where)
+                Ways.push_back({C, D});
+            Alike(Ways, [&](const Message& Results) {
+                return Message(VINTREL_TEXT("steps", "Forcing chain: wherever %1 goes in %2, what "
+                                                     "follows by singles is the same: %3."),
+                               Num(D), UnitIn(U), Results);
+            });
+        }
+    return Out.Best;
 }
 
 // Singles, then every digit whose own singles run into a contradiction struck, and again:
@@ -207,7 +328,9 @@ bool StrikingSingles(Grid& G, std::vector<Candidate>& Placed, int Depth) {
 }
 
 // A digit whose trial, each square's digits struck by nested trials Depth deep, runs into a
-// contradiction; squares with the fewest digits first, the first found.
+// contradiction. One level deep, of all such digits the one whose striking goes furthest;
+// deeper, where every trial costs a whole level of trials more, the first found, squares with
+// the fewest digits first.
 std::optional<Step> NestedForcing(const Grid& G, int Depth) {
     std::vector<int> Order;
     for (int C = 0; C < 81; ++C)
@@ -215,6 +338,7 @@ std::optional<Step> NestedForcing(const Grid& G, int Depth) {
             Order.push_back(C);
     std::stable_sort(Order.begin(), Order.end(),
                      [&](int A, int B) { return Count(CandOf(G, A)) < Count(CandOf(G, B)); });
+    Furthest Out;
     for (const int C : Order)
         for (const int D : Digits(CandOf(G, C))) {
             Grid Trial = G;
@@ -222,25 +346,29 @@ std::optional<Step> NestedForcing(const Grid& G, int Depth) {
             std::vector<Candidate> Placed;
             if (StrikingSingles(Trial, Placed, Depth))
                 continue;
-            std::vector<int> Cause{C};
-            for (const Candidate& P : Placed)
-                Cause.push_back(P.Cell);
-            std::vector<Message> Links;
-            const Message Then = PlacedText(Placed, Links);
-            return Step{
-                Technique::ForcingChain,
-                Cause,
-                {},
-                {{C, D}},
-                board::Message(VINTREL_TEXT("steps", "Forcing chain: if %1 held %2, then %3, and "
-                                                     "trying each digit left in the other squares "
-                                                     "strikes all of one square's, or of one "
-                                                     "digit's places in a unit; so it cannot hold "
-                                                     "%2."),
-                               CellName(C), Num(D), Then),
-                Links};
+            Out.Offer(Depth == 1 ? Progress(G, {}, {{C, D}}) : 0, Placed.size(), [&] {
+                std::vector<int> Cause{C};
+                for (const Candidate& P : Placed)
+                    Cause.push_back(P.Cell);
+                std::vector<Message> Links;
+                const Message Then = PlacedText(Placed, Links);
+                return Step{
+                    Technique::ForcingChain,
+                    Cause,
+                    {},
+                    {{C, D}},
+                    board::Message(VINTREL_TEXT("steps", "Forcing chain: if %1 held %2, then %3, "
+                                                         "and trying each digit left in the other "
+                                                         "squares strikes all of one square's, or "
+                                                         "of one digit's places in a unit; so it "
+                                                         "cannot hold %2."),
+                                   CellName(C), Num(D), Then),
+                    Links};
+            });
+            if (Depth > 1)
+                return Out.Best;
         }
-    return std::nullopt;
+    return Out.Best;
 }
 
 } // namespace

@@ -1179,10 +1179,6 @@ gedruckte Sudoku eingetragen haben</translation>
         <translation>Erzwingende Kette</translation>
     </message>
     <message>
-        <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
-        <translation>Erzwingende Kette: Welche von %1 auch in %2 steht, %3 enthält %4.</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
@@ -1431,6 +1427,26 @@ gedruckte Sudoku eingetragen haben</translation>
     <message>
         <source>Templates</source>
         <translation>Schablonen</translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <translation>%1 enthält %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <translation>%1 kann %2 nicht enthalten</translation>
+    </message>
+    <message>
+        <source>the %1 results listed below</source>
+        <translation>die %1 unten aufgeführten Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, what follows by singles is the same: %3.</source>
+        <translation>Erzwingende Kette: Welche der Ziffern %1 auch im Feld %2 steht, durch Einer folgt dasselbe: %3.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: wherever %1 goes in %2, what follows by singles is the same: %3.</source>
+        <translation>Erzwingende Kette: Wo auch immer %1 in %2 steht, durch Einer folgt dasselbe: %3.</translation>
     </message>
 </context>
 <context>

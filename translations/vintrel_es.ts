@@ -1179,10 +1179,6 @@ introducido el Sudoku impreso</translation>
         <translation>Cadena forzada</translation>
     </message>
     <message>
-        <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
-        <translation>Cadena forzada: vaya el que vaya de %1 en %2, %3 contiene %4.</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 en %2</translation>
     </message>
@@ -1431,6 +1427,26 @@ introducido el Sudoku impreso</translation>
     <message>
         <source>Templates</source>
         <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <translation>%1 contiene %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <translation>%1 no puede contener %2</translation>
+    </message>
+    <message>
+        <source>the %1 results listed below</source>
+        <translation>los %1 resultados de la lista de abajo</translation>
+    </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, what follows by singles is the same: %3.</source>
+        <translation>Cadena forzada: sea cual sea el dígito de %1 que vaya en la casilla %2, los únicos llevan a lo mismo: %3.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: wherever %1 goes in %2, what follows by singles is the same: %3.</source>
+        <translation>Cadena forzada: vaya donde vaya %1 en %2, los únicos llevan a lo mismo: %3.</translation>
     </message>
 </context>
 <context>

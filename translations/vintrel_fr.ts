@@ -1179,10 +1179,6 @@ saisi le Sudoku imprimé</translation>
         <translation>Chaîne forcée</translation>
     </message>
     <message>
-        <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
-        <translation>Chaîne forcée : quel que soit celui de %1 qui va dans %2, %3 contient %4.</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 dans %2</translation>
     </message>
@@ -1431,6 +1427,26 @@ saisi le Sudoku imprimé</translation>
     <message>
         <source>Templates</source>
         <translation>Gabarits</translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <translation>%1 contient %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <translation>%1 ne peut pas contenir %2</translation>
+    </message>
+    <message>
+        <source>the %1 results listed below</source>
+        <translation>les %1 résultats listés ci-dessous</translation>
+    </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, what follows by singles is the same: %3.</source>
+        <translation>Chaîne forcée : quel que soit le chiffre parmi %1 dans la case %2, les singletons mènent au même résultat : %3.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: wherever %1 goes in %2, what follows by singles is the same: %3.</source>
+        <translation>Chaîne forcée : où que %1 aille dans %2, les singletons mènent au même résultat : %3.</translation>
     </message>
 </context>
 <context>

@@ -1179,10 +1179,6 @@ inserito il Sudoku stampato</translation>
         <translation>Catena forzante</translation>
     </message>
     <message>
-        <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
-        <translation>Catena forzante: qualunque di %1 vada in %2, %3 contiene %4.</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
@@ -1431,6 +1427,26 @@ inserito il Sudoku stampato</translation>
     <message>
         <source>Templates</source>
         <translation>Modelli</translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <translation>%1 contiene %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <translation>%1 non può contenere %2</translation>
+    </message>
+    <message>
+        <source>the %1 results listed below</source>
+        <translation>i %1 risultati elencati sotto</translation>
+    </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, what follows by singles is the same: %3.</source>
+        <translation>Catena forzante: qualunque cifra tra %1 vada nella casella %2, i singoli portano allo stesso risultato: %3.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: wherever %1 goes in %2, what follows by singles is the same: %3.</source>
+        <translation>Catena forzante: ovunque vada %1 %2, i singoli portano allo stesso risultato: %3.</translation>
     </message>
 </context>
 <context>

@@ -1179,10 +1179,6 @@ Sudoku hebt ingevuld</translation>
         <translation>Dwingende keten</translation>
     </message>
     <message>
-        <source>Forcing chain: whichever of %1 goes in %2, %3 holds %4.</source>
-        <translation>Dwingende keten: welke van %1 ook in %2 staat, %3 bevat %4.</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
@@ -1431,6 +1427,26 @@ Sudoku hebt ingevuld</translation>
     <message>
         <source>Templates</source>
         <translation>Sjablonen</translation>
+    </message>
+    <message>
+        <source>%1 holds %2</source>
+        <translation>%1 bevat %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <translation>%1 kan %2 niet bevatten</translation>
+    </message>
+    <message>
+        <source>the %1 results listed below</source>
+        <translation>de %1 resultaten hieronder</translation>
+    </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, what follows by singles is the same: %3.</source>
+        <translation>Dwingende keten: welk van %1 ook in het vak %2 komt, de singles leiden tot hetzelfde: %3.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: wherever %1 goes in %2, what follows by singles is the same: %3.</source>
+        <translation>Dwingende keten: waar %1 ook in %2 komt, de singles leiden tot hetzelfde: %3.</translation>
     </message>
 </context>
 <context>
