@@ -79,12 +79,14 @@ void PastePuzzle(benchmark::State& State) {
 }
 BENCHMARK(PastePuzzle)->Unit(benchmark::kMicrosecond);
 
-// A click on an expert puzzle, with and without the Next Step window open: open, the window
-// follows the board (Check, the steps to the next placement; the rating goes to a pool thread).
+// A click on an expert puzzle, with and without the Next Step window open, and on one of the
+// hardest with it open: open, the window follows the board (Check, the steps to the next
+// placement; the rating goes to a pool thread).
 void ClickWithNextStep(benchmark::State& State) {
     Window->SetKeptBoard(nullptr);
     Press("bbReset");
-    const std::string Puzzle = boardtext::PuzzleSet("qqwing-expert.txt").front();
+    const std::string Puzzle =
+        boardtext::PuzzleSet(State.range(0) == 2 ? "hardest.txt" : "qqwing-expert.txt").front();
     Window->PasteText(QString::fromStdString(Puzzle));
     if (State.range(0) != 0)
         Window->NextStepClick();
@@ -104,7 +106,12 @@ void ClickWithNextStep(benchmark::State& State) {
     if (auto* Steps = Window->findChild<QDialog*>(QStringLiteral("fNextStep")))
         Steps->close();
 }
-BENCHMARK(ClickWithNextStep)->Unit(benchmark::kMicrosecond)->ArgName("open")->Arg(0)->Arg(1);
+BENCHMARK(ClickWithNextStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->ArgName("open")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2);
 
 // Check on each of the hardest puzzles of the sets, without its box.
 void CheckHardest(benchmark::State& State) {

@@ -15,6 +15,10 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 // Narrowest the window gets where a compositor places it: a step's sentence still reads.
 constexpr int MinWidth = 360;
 
@@ -88,6 +92,14 @@ TfNextStep::TfNextStep(QWidget* Parent)
     connect(Close, &QPushButton::clicked, this, &QDialog::close);
 }
 
+// What a pool thread works out for one board: the steps to the next placement, handed to the
+// window as soon as they are there, then the rating of the way ahead.
+struct TfNextStep::Work {
+    std::mutex Lock;
+    std::condition_variable Listed;
+    std::optional<std::vector<steps::Step>> Steps;
+};
+
 void TfNextStep::Follow(const board::Board& Board, bool Solvable, const QString& Problem, int Wrong,
                         int Slip, int Digit) {
     Steps.clear();
@@ -95,40 +107,60 @@ void TfNextStep::Follow(const board::Board& Board, bool Solvable, const QString&
     SlipEntry = Solvable || WrongEntry != 0 ? 0 : Slip;
     SlipDigit = Digit;
     List->clear();
-    ++Generation;
+    Latest->store(++Generation);
+    Waiting = false;
     if (Solvable) {
-        // The steps to the next placement at once; the rest of the way is rated on a pool
-        // thread, as a hard puzzle's whole path can take a tenth of a second and more.
-        steps::Grid G = steps::Grid::From(Board);
-        std::optional<steps::Technique> Hardest; // of the steps listed
-        while (const std::optional<steps::Step> S = steps::Next(G, true)) {
-            Steps.push_back(*S);
-            G.Apply(*S);
-            if (!Hardest || steps::Score(S->Kind) > steps::Score(*Hardest))
-                Hardest = S->Kind;
-            if (!S->Placements.empty())
-                break;
+        // The steps are worked out on a pool thread. A list there within 2 ms shows at once;
+        // a slower one (trials on the hardest puzzles take up to a tenth of a second a step)
+        // shows when it comes, the window's thread free meanwhile.
+        const auto Job = std::make_shared<Work>();
+        WorkOut(steps::Grid::From(Board), Job);
+        std::unique_lock<std::mutex> Hold(Job->Lock);
+        if (Job->Listed.wait_for(Hold, std::chrono::milliseconds(2),
+                                 [&] { return Job->Steps.has_value(); })) {
+            std::vector<steps::Step> Found = std::move(*Job->Steps);
+            Hold.unlock();
+            ShowSteps(std::move(Found));
+            return;
         }
-        if (Steps.empty()) {
-            Ahead->setText(tr("Solved: every square fits."));
-        } else {
-            Ahead->setText(tr("Hardest step ahead: working it out..."));
-            RateAhead(G, *Hardest);
-            for (std::size_t I = 0; I < Steps.size(); ++I) {
-                // A long chain's links, numbered, one to a line under its sentence.
-                QString Text =
-                    QStringLiteral("%1. %2").arg(I + 1).arg(Translated(Steps[I].Sentence, "steps"));
-                for (std::size_t L = 0; L < Steps[I].Links.size(); ++L)
-                    Text += QStringLiteral("\n    %1.%2 %3")
-                                .arg(I + 1)
-                                .arg(L + 1)
-                                .arg(Translated(Steps[I].Links[L], "steps"));
-                List->addItem(Text);
-            }
-        }
+        Hold.unlock();
+        Waiting = true;
+        Ahead->setText(tr("Hardest step ahead: working it out..."));
+        List->addItem(tr("Working out the next step..."));
     } else {
         Ahead->setText(Problem);
     }
+    ShowButtons();
+}
+
+void TfNextStep::ShowSteps(std::vector<steps::Step> Found) {
+    Waiting = false;
+    Steps = std::move(Found);
+    List->clear();
+    if (Steps.empty()) {
+        Ahead->setText(tr("Solved: every square fits."));
+    } else {
+        Ahead->setText(tr("Hardest step ahead: working it out..."));
+        for (std::size_t I = 0; I < Steps.size(); ++I) {
+            // A long chain's links, numbered, one to a line under its sentence.
+            QString Text =
+                QStringLiteral("%1. %2").arg(I + 1).arg(Translated(Steps[I].Sentence, "steps"));
+            for (std::size_t L = 0; L < Steps[I].Links.size(); ++L)
+                Text += QStringLiteral("\n    %1.%2 %3")
+                            .arg(I + 1)
+                            .arg(L + 1)
+                            .arg(Translated(Steps[I].Links[L], "steps"));
+            List->addItem(Text);
+        }
+    }
+    ShowButtons();
+    if (!Steps.empty())
+        List->setCurrentRow(static_cast<int>(Steps.size()) - 1);
+    else
+        Point(-1);
+}
+
+void TfNextStep::ShowButtons() {
     Enter->setVisible(WrongEntry == 0 && SlipEntry == 0);
     Enter->setEnabled(!Steps.empty());
     Enter->setDefault(WrongEntry == 0 && SlipEntry == 0 && !Steps.empty());
@@ -136,35 +168,61 @@ void TfNextStep::Follow(const board::Board& Board, bool Solvable, const QString&
     Undo->setDefault(WrongEntry != 0);
     Change->setVisible(SlipEntry != 0);
     Change->setDefault(SlipEntry != 0);
-    if (!Steps.empty())
-        List->setCurrentRow(static_cast<int>(Steps.size()) - 1);
-    else
+    if (Steps.empty())
         Point(-1);
 }
 
-void TfNextStep::RateAhead(const steps::Grid& From, steps::Technique Listed) {
-    const int Rated = Generation;
+void TfNextStep::WorkOut(steps::Grid G, const std::shared_ptr<Work>& Job) {
+    const int Followed = Generation;
     const QPointer<TfNextStep> Self(this);
-    QThreadPool::globalInstance()->start([From, Listed, Rated, Self] {
-        std::optional<steps::Technique> Hardest;
+    QThreadPool::globalInstance()->start([G, Job, Followed, Self, Latest = Latest]() mutable {
+        // Back on the window's thread, where the window may be gone or on a later board.
+        auto Show = [&](auto What) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [Self, Followed, What] {
+                    if (Self && Self->Generation == Followed)
+                        What(*Self);
+                },
+                Qt::QueuedConnection);
+        };
+        // A later board makes the work moot: it stops between steps.
+        auto Moot = [&] { return Latest->load() != Followed; };
         try {
+            std::vector<steps::Step> Found;
+            std::optional<steps::Technique> Hardest;
+            while (const std::optional<steps::Step> S = steps::Next(G, true)) {
+                if (Moot())
+                    return;
+                Found.push_back(*S);
+                G.Apply(*S);
+                if (!Hardest || steps::Score(S->Kind) > steps::Score(*Hardest))
+                    Hardest = S->Kind;
+                if (!S->Placements.empty())
+                    break;
+            }
+            {
+                const std::lock_guard<std::mutex> Hold(Job->Lock);
+                Job->Steps = Found;
+            }
+            Job->Listed.notify_all();
+            Show([Found](TfNextStep& Window) {
+                if (Window.Waiting)
+                    Window.ShowSteps(Found);
+            });
+            if (!Hardest)
+                return;
             // The steps listed are rated already; the rest of the way from where they end.
-            const steps::Path Rest = steps::Solve(From, true);
-            Hardest = !Rest.Steps.empty() && steps::Score(Rest.Hardest) > steps::Score(Listed)
-                          ? Rest.Hardest
-                          : Listed;
+            while (const std::optional<steps::Step> S = steps::Next(G, true)) {
+                if (Moot())
+                    return;
+                if (steps::Score(S->Kind) > steps::Score(*Hardest))
+                    Hardest = S->Kind;
+                G.Apply(*S);
+            }
+            Show([Hardest](TfNextStep& Window) { Window.ShowHardest(*Hardest); });
         } catch (...) { // out of memory: the placeholder stays
         }
-        if (!Hardest)
-            return;
-        // Back on the window's thread, where the window may be gone or on a later board.
-        QMetaObject::invokeMethod(
-            qApp,
-            [Self, Rated, Hardest] {
-                if (Self && Self->Generation == Rated)
-                    Self->ShowHardest(*Hardest);
-            },
-            Qt::QueuedConnection);
     });
 }
 
@@ -201,6 +259,10 @@ void TfNextStep::Point(int Row) {
             Digits |= static_cast<std::uint16_t>(1U << (C.Digit - 1));
         }
     emit Pointed(S.Cause, Result, Digits);
+}
+
+TfNextStep::~TfNextStep() {
+    Latest->store(-1); // the work under way is for nobody
 }
 
 void TfNextStep::hideEvent(QHideEvent* Event) {

@@ -8,6 +8,8 @@
 #include "Steps.h"
 
 #include <QDialog>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -19,6 +21,7 @@ class TfNextStep : public QDialog {
 
 public:
     explicit TfNextStep(QWidget* Parent = nullptr);
+    ~TfNextStep() override;
 
     // What the window shows for a board: the steps when the board leads to one solution;
     // otherwise Problem, with "Undo to It" when Wrong names the entry that does not fit, or
@@ -30,6 +33,8 @@ public:
 
     // The steps listed, the placement last.
     const std::vector<steps::Step>& Listed() const { return Steps; }
+    // While the steps for the board followed are still being worked out (the list says so).
+    bool WorkingOut() const { return Waiting; }
 
 signals:
     // Enter It: the placement, for the main window to enter as a click would.
@@ -49,11 +54,14 @@ protected:
     void hideEvent(QHideEvent* Event) override;
 
 private:
+    struct Work;
     void Point(int Row);
-    // Rates the way on a pool thread: the hardest of Listed (the hardest step listed) and the
-    // steps from From, where the list ends; the result shows if the board is still the one
-    // followed.
-    void RateAhead(const steps::Grid& From, steps::Technique Listed);
+    void ShowSteps(std::vector<steps::Step> Found);
+    void ShowButtons();
+    // Works the board out on a pool thread: the steps to the next placement, into Job (and to
+    // the window, when it has stopped waiting for them), then the rating of the way ahead. What
+    // comes back shows only if the board is still the one followed.
+    void WorkOut(steps::Grid G, const std::shared_ptr<Work>& Job);
     void ShowHardest(steps::Technique Hardest);
 
     QLabel* Ahead = nullptr;
@@ -66,6 +74,9 @@ private:
     int WrongEntry = 0;
     int SlipEntry = 0;
     int SlipDigit = 0;
-    int Generation = 0; // of the board followed: a late rating of an older one is dropped
+    int Generation = 0; // of the board followed: late work on an older one is dropped
+    // The generation the pool thread's work is for stops as soon as it is not this one.
+    std::shared_ptr<std::atomic<int>> Latest = std::make_shared<std::atomic<int>>(0);
+    bool Waiting = false; // for the steps, which show when they come
     bool Placed = false;
 };

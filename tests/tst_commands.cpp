@@ -656,6 +656,7 @@ void TestCommands::nextStepWindow() {
     QTRY_COMPARE(Window->findChild<QLabel*>("lAhead")->text(),
                  QStringLiteral("Hardest step ahead: Naked single (rating 2.3, easy)."));
     auto* List = Window->findChild<QListWidget*>("StepList");
+    QVERIFY(!Window->WorkingOut());
     QCOMPARE(List->count(), 1);
     QCOMPARE(List->item(0)->text(),
              QStringLiteral("1. Naked single: row 5, column 5 can only hold 5."));
@@ -678,17 +679,36 @@ void TestCommands::nextStepWindow() {
     QVERIFY(LabelsDiffer(*P).isEmpty());
     QCOMPARE(P->fSudoku.Sudoku().EntryCount(), 31);
     // The window follows the board: the next step is another one.
+    QTRY_VERIFY(!Window->WorkingOut());
     QVERIFY(!List->item(List->count() - 1)->text().contains("row 5, column 5"));
-    // A harder puzzle: the steps to the next placement are there at once, the way ahead is
-    // rated on a pool thread (a placeholder until then), and the rating follows.
+    // A harder puzzle: the way ahead is rated on a pool thread (a placeholder until then), and
+    // the rating follows.
     QTest::mouseClick(P->Find<QPushButton>("bbReset"), Qt::LeftButton);
     QVERIFY(P->fSudoku.PasteText(
         QString::fromStdString(boardtext::PuzzleSet("qqwing-expert.txt").front())));
     QCOMPARE(Window->findChild<QLabel*>("lAhead")->text(),
              QStringLiteral("Hardest step ahead: working it out..."));
+    QTRY_VERIFY(!Window->WorkingOut());
     QVERIFY(List->count() > 0);
     QTRY_COMPARE(Window->findChild<QLabel*>("lAhead")->text(),
                  QStringLiteral("Hardest step ahead: Turbot fish (rating 4.2, hard)."));
+    // One of the hardest: its steps take trials, a tenth of a second each, so the window's
+    // thread does not wait for them; the list says they are being worked out, then shows them.
+    QTest::mouseClick(P->Find<QPushButton>("bbReset"), Qt::LeftButton);
+    QVERIFY(
+        P->fSudoku.PasteText(QString::fromStdString(boardtext::PuzzleSet("hardest.txt").front())));
+    QVERIFY(Window->WorkingOut());
+    QCOMPARE(List->count(), 1);
+    QCOMPARE(List->item(0)->text(), QStringLiteral("Working out the next step..."));
+    QVERIFY(!Window->findChild<QPushButton*>("bbEnterIt")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!Window->WorkingOut(), 60000);
+    QVERIFY(Window->Listed().back().Placements.size() > 0);
+    QCOMPARE(List->count(), int(Window->Listed().size()));
+    QVERIFY(Window->findChild<QPushButton*>("bbEnterIt")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(Window->findChild<QLabel*>("lAhead")->text(),
+                              QStringLiteral("Hardest step ahead: Forcing chain (rating 8.0, "
+                                             "extreme)."),
+                              60000);
     QTest::keyClick(List, Qt::Key_Escape);
     QVERIFY(!Window->isVisible());
     QVERIFY(!Outlines->isVisible());
@@ -745,6 +765,9 @@ void TestCommands::enterItOnAnEliminationStrikes() {
     auto* Enter = Window->findChild<QPushButton*>("bbEnterIt");
     // Placements entered by Enter It until the way to the next one strikes candidates first.
     const auto FirstStrike = [&] {
+        // The steps of the board as it is now, when they have been worked out.
+        if (!QTest::qWaitFor([&] { return !Window->WorkingOut(); }))
+            return List->count(); // none yet
         int Row = 0;
         while (Row < List->count() &&
                Window->Listed()[static_cast<std::size_t>(Row)].Eliminations.empty())
@@ -773,8 +796,11 @@ void TestCommands::enterItOnAnEliminationStrikes() {
     for (const steps::Candidate& E : Chosen.Eliminations)
         QVERIFY((Now.StruckAt(SquareAt(E.Cell / 9 + 1, E.Cell % 9 + 1)) >> (E.Digit - 1) & 1U) !=
                 0);
+    QTRY_VERIFY(!Window->WorkingOut());
     for (int I = 0; I < List->count(); ++I)
         QVERIFY(!List->item(I)->text().endsWith(Told));
+    // Undo, back in the main window: the strike is one action.
+    QVERIFY(ActivateAgain(&P->fSudoku, Window));
     Press(Qt::Key_Z, Qt::ControlModifier);
     for (const steps::Candidate& E : Chosen.Eliminations)
         QCOMPARE(Now.StruckAt(SquareAt(E.Cell / 9 + 1, E.Cell % 9 + 1)), board::Candidates(0));

@@ -278,6 +278,10 @@ Hoffentlich ist es Ihnen nützlich
         <source>Hardest step ahead: %1 (rating %2, %3).</source>
         <translation>Schwierigster Schritt bis zum Ende: %1 (Bewertung %2, %3).</translation>
     </message>
+    <message>
+        <source>Working out the next step...</source>
+        <translation>Der nächste Schritt wird ermittelt...</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>

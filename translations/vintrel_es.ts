@@ -278,6 +278,10 @@ Escríbame con cualquier comentario</translation>
         <source>Hardest step ahead: %1 (rating %2, %3).</source>
         <translation>Paso más difícil por delante: %1 (valoración %2, %3).</translation>
     </message>
+    <message>
+        <source>Working out the next step...</source>
+        <translation>Calculando el paso siguiente...</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>

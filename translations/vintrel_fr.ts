@@ -278,6 +278,10 @@ N&apos;hésitez pas à m&apos;écrire vos remarques</translation>
         <source>Hardest step ahead: %1 (rating %2, %3).</source>
         <translation>Étape la plus difficile à venir : %1 (note %2, %3).</translation>
     </message>
+    <message>
+        <source>Working out the next step...</source>
+        <translation>Calcul de l’étape suivante...</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>

@@ -278,6 +278,10 @@ Scrivetemi per qualsiasi commento</translation>
         <source>Hardest step ahead: %1 (rating %2, %3).</source>
         <translation>Passo più difficile da qui: %1 (valutazione %2, %3).</translation>
     </message>
+    <message>
+        <source>Working out the next step...</source>
+        <translation>Calcolo del passo successivo...</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>

@@ -278,6 +278,10 @@ Stuur me gerust uw opmerkingen</translation>
         <source>Hardest step ahead: %1 (rating %2, %3).</source>
         <translation>Moeilijkste stap hierna: %1 (waardering %2, %3).</translation>
     </message>
+    <message>
+        <source>Working out the next step...</source>
+        <translation>De volgende stap wordt bepaald...</translation>
+    </message>
 </context>
 <context>
     <name>TfSudoku</name>
