@@ -15,9 +15,16 @@ namespace {
 // contradiction when one is reached.
 struct Trial {
     std::vector<Candidate> Placed;
-    Message Contradiction; // empty: none
+    bool Sound = true;
+    Message Contradiction; // what breaks, when a trial by singles is not sound
     Grid End;
 };
+
+// Every digit of every square tried, at [9 * square + digit - 1].
+using Trials = std::vector<Trial>;
+const Trial& TrialOf(const Trials& Tried, int Cell, int Digit) {
+    return Tried[static_cast<std::size_t>(9 * Cell + Digit - 1)];
+}
 
 } // namespace
 
@@ -98,6 +105,7 @@ Trial Try(Grid G, int Cell, int Digit) {
     G.Place(Cell, Digit);
     // Singles stop at the first contradiction; Dead names it, unless it is a digit twice.
     if (!QuickSingles(G, Out.Placed)) {
+        Out.Sound = false;
         Out.Contradiction = Dead(G);
         if (Out.Contradiction.Empty())
             Out.Contradiction = Message(VINTREL_TEXT("steps", "a unit would hold a digit twice"));
@@ -179,47 +187,15 @@ Message CannotHold(const Candidate& C) {
     return Message(VINTREL_TEXT("steps", "%1 cannot hold %2"), CellName(C.Cell), Num(C.Digit));
 }
 
-std::optional<Step> SinglesForcing(const Grid& G) {
-    // Every digit of every square tried once, square by square, digit by digit.
-    std::vector<Trial> Trials(81 * 10);
-    auto TrialOf = [&](int C, int D) -> Trial& {
-        return Trials[static_cast<std::size_t>(C * 10 + D)];
-    };
-    for (int C = 0; C < 81; ++C)
-        for (const int D : Digits(CandOf(G, C)))
-            TrialOf(C, D) = Try(G, C, D);
-    Furthest Out;
-    // A digit that leads to a contradiction.
-    for (int C = 0; C < 81; ++C)
-        for (const int D : Digits(CandOf(G, C))) {
-            const Trial& Tr = TrialOf(C, D);
-            if (Tr.Contradiction.Empty())
-                continue;
-            Out.Offer(Progress(G, {}, {{C, D}}), Tr.Placed.size(), [&] {
-                std::vector<int> Cause{C};
-                for (const Candidate& P : Tr.Placed)
-                    Cause.push_back(P.Cell);
-                std::vector<Message> Links;
-                const Message Then = PlacedText(Tr.Placed, Links);
-                return Step{
-                    Technique::ForcingChain,
-                    Cause,
-                    {},
-                    {{C, D}},
-                    board::Message(VINTREL_TEXT("steps", "Forcing chain: if %1 held %2, then %3, "
-                                                         "and %4; so it cannot hold %2."),
-                                   CellName(C), Num(D), Then, Tr.Contradiction),
-                    Links};
-            });
-        }
-    // What every digit of a square, or every place of a digit in a unit, leads to alike: a
-    // square filled or a digit struck in each trial.
-    auto Alike = [&](const std::vector<Candidate>& Ways, auto Say) {
+// What every digit of a square, or every place of a digit in a unit, leads to alike in its
+// trials: a square filled or a digit struck in each. Nested: trials with trials inside.
+void Alike(const Grid& G, const Trials& Tried, bool Nested, Furthest& Out) {
+    auto Offer = [&](const std::vector<Candidate>& Ways, auto Say) {
         std::size_t Length = 0;
         for (const Candidate& W : Ways) {
-            if (!TrialOf(W.Cell, W.Digit).Contradiction.Empty())
+            if (!TrialOf(Tried, W.Cell, W.Digit).Sound)
                 return;
-            Length += TrialOf(W.Cell, W.Digit).Placed.size();
+            Length += TrialOf(Tried, W.Cell, W.Digit).Placed.size();
         }
         std::vector<Candidate> Placements, Eliminations;
         for (int X = 0; X < 81; ++X) {
@@ -229,7 +205,7 @@ std::optional<Step> SinglesForcing(const Grid& G) {
             for (const int V : Digits(CandOf(G, X))) {
                 bool AllHold = true, AllStrike = true;
                 for (const Candidate& W : Ways) {
-                    const Grid& End = TrialOf(W.Cell, W.Digit).End;
+                    const Grid& End = TrialOf(Tried, W.Cell, W.Digit).End;
                     const int Held = End.Value[static_cast<std::size_t>(X)];
                     AllHold = AllHold && Held == V;
                     AllStrike =
@@ -281,10 +257,16 @@ std::optional<Step> SinglesForcing(const Grid& G) {
         std::vector<Candidate> Ways;
         for (const int D : Digits(M))
             Ways.push_back({C, D});
-        Alike(Ways, [&](const Message& Results) {
-            return Message(VINTREL_TEXT("steps", "Forcing chain: whichever of %1 goes in %2, "
-                                                 "what follows by singles is the same: %3."),
-                           DigitList(M), CellName(C), Results);
+        Offer(Ways, [&](const Message& Results) {
+            return Nested ? Message(VINTREL_TEXT("steps",
+                                                 "Forcing chain: whichever of %1 goes in %2, what "
+                                                 "follows by singles and by trying each digit "
+                                                 "left in the other squares is the same: %3."),
+                                    DigitList(M), CellName(C), Results)
+                          : Message(VINTREL_TEXT("steps", "Forcing chain: whichever of %1 goes in "
+                                                          "%2, what follows by singles is the "
+                                                          "same: %3."),
+                                    DigitList(M), CellName(C), Results);
         });
     }
     for (int U = 0; U < 27; ++U)
@@ -295,12 +277,50 @@ std::optional<Step> SinglesForcing(const Grid& G) {
             std::vector<Candidate> Ways;
             for (const int C : Where)
                 Ways.push_back({C, D});
-            Alike(Ways, [&](const Message& Results) {
-                return Message(VINTREL_TEXT("steps", "Forcing chain: wherever %1 goes in %2, what "
+            Offer(Ways, [&](const Message& Results) {
+                return Nested ? Message(VINTREL_TEXT("steps",
+                                                     "Forcing chain: wherever %1 goes in %2, what "
+                                                     "follows by singles and by trying each digit "
+                                                     "left in the other squares is the same: %3."),
+                                        Num(D), UnitIn(U), Results)
+                              : Message(VINTREL_TEXT("steps",
+                                                     "Forcing chain: wherever %1 goes in %2, what "
                                                      "follows by singles is the same: %3."),
-                               Num(D), UnitIn(U), Results);
+                                        Num(D), UnitIn(U), Results);
             });
         }
+}
+
+std::optional<Step> SinglesForcing(const Grid& G) {
+    Trials Tried(81 * 9);
+    for (int C = 0; C < 81; ++C)
+        for (const int D : Digits(CandOf(G, C)))
+            Tried[static_cast<std::size_t>(9 * C + D - 1)] = Try(G, C, D);
+    Furthest Out;
+    // A digit that leads to a contradiction.
+    for (int C = 0; C < 81; ++C)
+        for (const int D : Digits(CandOf(G, C))) {
+            const Trial& Tr = TrialOf(Tried, C, D);
+            if (Tr.Sound)
+                continue;
+            Out.Offer(Progress(G, {}, {{C, D}}), Tr.Placed.size(), [&] {
+                std::vector<int> Cause{C};
+                for (const Candidate& P : Tr.Placed)
+                    Cause.push_back(P.Cell);
+                std::vector<Message> Links;
+                const Message Then = PlacedText(Tr.Placed, Links);
+                return Step{
+                    Technique::ForcingChain,
+                    Cause,
+                    {},
+                    {{C, D}},
+                    board::Message(VINTREL_TEXT("steps", "Forcing chain: if %1 held %2, then %3, "
+                                                         "and %4; so it cannot hold %2."),
+                                   CellName(C), Num(D), Then, Tr.Contradiction),
+                    Links};
+            });
+        }
+    Alike(G, Tried, false, Out);
     return Out.Best;
 }
 
@@ -328,9 +348,9 @@ bool StrikingSingles(Grid& G, std::vector<Candidate>& Placed, int Depth) {
 }
 
 // A digit whose trial, each square's digits struck by nested trials Depth deep, runs into a
-// contradiction. One level deep, of all such digits the one whose striking goes furthest;
-// deeper, where every trial costs a whole level of trials more, the first found, squares with
-// the fewest digits first.
+// contradiction. One level deep, of all such digits, and of what all digits of a square or all
+// places of a digit lead to alike, the step that goes furthest; deeper, where every trial costs
+// a whole level of trials more, the first digit found, squares with the fewest digits first.
 std::optional<Step> NestedForcing(const Grid& G, int Depth) {
     std::vector<int> Order;
     for (int C = 0; C < 81; ++C)
@@ -339,19 +359,21 @@ std::optional<Step> NestedForcing(const Grid& G, int Depth) {
     std::stable_sort(Order.begin(), Order.end(),
                      [&](int A, int B) { return Count(CandOf(G, A)) < Count(CandOf(G, B)); });
     Furthest Out;
+    Trials Tried(81 * 9);
     for (const int C : Order)
         for (const int D : Digits(CandOf(G, C))) {
-            Grid Trial = G;
-            Trial.Place(C, D);
-            std::vector<Candidate> Placed;
-            if (StrikingSingles(Trial, Placed, Depth))
+            Trial& Tr = Tried[static_cast<std::size_t>(9 * C + D - 1)];
+            Tr.End = G;
+            Tr.End.Place(C, D);
+            Tr.Sound = StrikingSingles(Tr.End, Tr.Placed, Depth);
+            if (Tr.Sound)
                 continue;
-            Out.Offer(Depth == 1 ? Progress(G, {}, {{C, D}}) : 0, Placed.size(), [&] {
+            Out.Offer(Depth == 1 ? Progress(G, {}, {{C, D}}) : 0, Tr.Placed.size(), [&] {
                 std::vector<int> Cause{C};
-                for (const Candidate& P : Placed)
+                for (const Candidate& P : Tr.Placed)
                     Cause.push_back(P.Cell);
                 std::vector<Message> Links;
-                const Message Then = PlacedText(Placed, Links);
+                const Message Then = PlacedText(Tr.Placed, Links);
                 return Step{
                     Technique::ForcingChain,
                     Cause,
@@ -368,6 +390,8 @@ std::optional<Step> NestedForcing(const Grid& G, int Depth) {
             if (Depth > 1)
                 return Out.Best;
         }
+    if (Depth == 1)
+        Alike(G, Tried, true, Out);
     return Out.Best;
 }
 

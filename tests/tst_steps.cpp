@@ -379,6 +379,25 @@ void TestSteps::candidateStates_data() {
            "5, column 1 cannot hold 1, row 8, column 2 cannot hold 6, row 8, column 3 cannot hold "
            "8, row 9, column 4 cannot hold 9, row 9, column 7 cannot hold 2 and row 9, column 7 "
            "cannot hold 8.";
+    QTest::newRow("a forcing chain: every digit of a square, with trials inside")
+        << "forcing-chain"
+        << "........9.......8.12.4...........7.......6...123..........5.....234.....1234....."
+           "......7..1...5....12..5....123.5..8....4.....123.5..8.........9.....6...123....8."
+           "12.4.6...1..456.....3..............912..5....12..5..8.12....78..2.4..78.12.4..78."
+           ".......8.1.345...91..45...9123.5..........7..12345.........6....2345...9.234....9"
+           "..34.6....2..........4567....3.56.8...3.5............9..3...78.1..........34..78."
+           "1.34.6...1.3456..91..4567.9123.56.8.123.5....123456.8..23...78..2345.789.234..789"
+           "....5....1.3.....912......9...4.....123.....9123...7..123...78..23...789.....6..."
+           "123..6.........7.........8.123.56...123.5...9123.56......4......23.....9123.....9"
+           "1234.6...1.34.6..912.4.6..9123..6..........8.123..67..123...7...23...7.9....5...."
+        << "r2c4-5 r3c6-2 r4c4-5 r4c6-5 r5c3-5 r6c4-5 r6c5-5 r6c6-5 r8c4-1 r8c4-3 r8c4-6 r8c5-5"
+        << "Forcing chain: whichever of 3 and 5 goes in row 5, column 5, what follows by singles "
+           "and by trying each digit left in the other squares is the same: row 2, column 4 cannot "
+           "hold 5, row 3, column 6 cannot hold 2, row 4, column 4 cannot hold 5, row 4, column 6 "
+           "cannot hold 5, row 5, column 3 cannot hold 5, row 6, column 4 cannot hold 5, row 6, "
+           "column 5 cannot hold 5, row 6, column 6 cannot hold 5, row 8, column 4 cannot hold 1, "
+           "row 8, column 4 cannot hold 3, row 8, column 4 cannot hold 6 and row 8, column 5 "
+           "cannot hold 5.";
     QTest::newRow("a forcing chain whose results are listed")
         << "forcing-chain"
         << "........9.......8.123.5..........7.......6...12.......1..45....1.3.5....1.345...."

@@ -1452,6 +1452,14 @@ gedruckte Sudoku eingetragen haben</translation>
         <source>Forcing chain: wherever %1 goes in %2, what follows by singles is the same: %3.</source>
         <translation>Erzwingende Kette: Wo auch immer %1 in %2 steht, durch Einer folgt dasselbe: %3.</translation>
     </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, what follows by singles and by trying each digit left in the other squares is the same: %3.</source>
+        <translation>Erzwingende Kette: Welche der Ziffern %1 auch im Feld %2 steht, durch Einer und das Probieren jeder übrigen Ziffer in den anderen Feldern folgt dasselbe: %3.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: wherever %1 goes in %2, what follows by singles and by trying each digit left in the other squares is the same: %3.</source>
+        <translation>Erzwingende Kette: Wo auch immer %1 in %2 steht, durch Einer und das Probieren jeder übrigen Ziffer in den anderen Feldern folgt dasselbe: %3.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

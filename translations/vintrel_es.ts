@@ -1452,6 +1452,14 @@ introducido el Sudoku impreso</translation>
         <source>Forcing chain: wherever %1 goes in %2, what follows by singles is the same: %3.</source>
         <translation>Cadena forzada: vaya donde vaya %1 en %2, los únicos llevan a lo mismo: %3.</translation>
     </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, what follows by singles and by trying each digit left in the other squares is the same: %3.</source>
+        <translation>Cadena forzada: sea cual sea el dígito de %1 que vaya en la casilla %2, los únicos y probar cada dígito que queda en las demás casillas llevan a lo mismo: %3.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: wherever %1 goes in %2, what follows by singles and by trying each digit left in the other squares is the same: %3.</source>
+        <translation>Cadena forzada: vaya donde vaya %1 en %2, los únicos y probar cada dígito que queda en las demás casillas llevan a lo mismo: %3.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

@@ -1452,6 +1452,14 @@ saisi le Sudoku imprimé</translation>
         <source>Forcing chain: wherever %1 goes in %2, what follows by singles is the same: %3.</source>
         <translation>Chaîne forcée : où que %1 aille dans %2, les singletons mènent au même résultat : %3.</translation>
     </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, what follows by singles and by trying each digit left in the other squares is the same: %3.</source>
+        <translation>Chaîne forcée : quel que soit le chiffre parmi %1 dans la case %2, les singletons et l’essai de chaque chiffre restant dans les autres cases mènent au même résultat : %3.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: wherever %1 goes in %2, what follows by singles and by trying each digit left in the other squares is the same: %3.</source>
+        <translation>Chaîne forcée : où que %1 aille dans %2, les singletons et l’essai de chaque chiffre restant dans les autres cases mènent au même résultat : %3.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

@@ -1452,6 +1452,14 @@ inserito il Sudoku stampato</translation>
         <source>Forcing chain: wherever %1 goes in %2, what follows by singles is the same: %3.</source>
         <translation>Catena forzante: ovunque vada %1 %2, i singoli portano allo stesso risultato: %3.</translation>
     </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, what follows by singles and by trying each digit left in the other squares is the same: %3.</source>
+        <translation>Catena forzante: qualunque cifra tra %1 vada nella casella %2, i singoli e la prova di ogni cifra rimasta nelle altre caselle portano allo stesso risultato: %3.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: wherever %1 goes in %2, what follows by singles and by trying each digit left in the other squares is the same: %3.</source>
+        <translation>Catena forzante: ovunque vada %1 %2, i singoli e la prova di ogni cifra rimasta nelle altre caselle portano allo stesso risultato: %3.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>

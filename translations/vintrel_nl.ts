@@ -1452,6 +1452,14 @@ Sudoku hebt ingevuld</translation>
         <source>Forcing chain: wherever %1 goes in %2, what follows by singles is the same: %3.</source>
         <translation>Dwingende keten: waar %1 ook in %2 komt, de singles leiden tot hetzelfde: %3.</translation>
     </message>
+    <message>
+        <source>Forcing chain: whichever of %1 goes in %2, what follows by singles and by trying each digit left in the other squares is the same: %3.</source>
+        <translation>Dwingende keten: welk van %1 ook in het vak %2 komt, de singles en het proberen van elk overgebleven cijfer in de andere vakken leiden tot hetzelfde: %3.</translation>
+    </message>
+    <message>
+        <source>Forcing chain: wherever %1 goes in %2, what follows by singles and by trying each digit left in the other squares is the same: %3.</source>
+        <translation>Dwingende keten: waar %1 ook in %2 komt, de singles en het proberen van elk overgebleven cijfer in de andere vakken leiden tot hetzelfde: %3.</translation>
+    </message>
 </context>
 <context>
     <name>storage</name>
