@@ -227,18 +227,16 @@ void Alike(const Grid& G, const Trials& Tried, bool Nested, Furthest& Out) {
         if (Placements.empty() && Eliminations.empty())
             return;
         Out.Offer(Progress(G, Placements, Eliminations), Length, [&] {
+            // The squares tried cause it; the results are the step's own.
             std::vector<Message> Results;
             std::vector<int> Cause;
             for (const Candidate& W : Ways)
-                Cause.push_back(W.Cell);
-            for (const Candidate& P : Placements) {
+                if (Cause.empty() || Cause.back() != W.Cell)
+                    Cause.push_back(W.Cell);
+            for (const Candidate& P : Placements)
                 Results.push_back(Holds(P));
-                Cause.push_back(P.Cell);
-            }
-            for (const Candidate& E : Eliminations) {
+            for (const Candidate& E : Eliminations)
                 Results.push_back(CannotHold(E));
-                Cause.push_back(E.Cell);
-            }
             // More than a sentence tells are listed one to a line.
             std::vector<Message> Links;
             if (Results.size() > LinksInASentence) {
