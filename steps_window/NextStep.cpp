@@ -156,8 +156,6 @@ void TfNextStep::ShowSteps(std::vector<steps::Step> Found) {
     ShowButtons();
     if (!Steps.empty())
         List->setCurrentRow(static_cast<int>(Steps.size()) - 1);
-    else
-        Point(-1);
 }
 
 void TfNextStep::ShowButtons() {
