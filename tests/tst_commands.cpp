@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QThreadPool>
 #include <QToolTip>
 
 using namespace windowtest;
@@ -709,6 +710,22 @@ void TestCommands::nextStepWindow() {
                               QStringLiteral("Hardest step ahead: Forcing chain (rating 8.0, "
                                              "extreme)."),
                               60000);
+    // A late answer for an earlier board does not show: the hardest again, then at once an
+    // easy one, whose steps and rating stay when the pool thread is done.
+    QTest::mouseClick(P->Find<QPushButton>("bbReset"), Qt::LeftButton);
+    QVERIFY(
+        P->fSudoku.PasteText(QString::fromStdString(boardtext::PuzzleSet("hardest.txt").front())));
+    QVERIFY(Window->WorkingOut());
+    QTest::mouseClick(P->Find<QPushButton>("bbReset"), Qt::LeftButton);
+    QVERIFY(P->fSudoku.PasteText(Sample));
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    QTest::qWait(50); // what the pool thread handed back
+    QVERIFY(!Window->WorkingOut());
+    QCOMPARE(List->count(), 1);
+    QCOMPARE(List->item(0)->text(),
+             QStringLiteral("1. Naked single: row 5, column 5 can only hold 5."));
+    QCOMPARE(Window->findChild<QLabel*>("lAhead")->text(),
+             QStringLiteral("Hardest step ahead: Naked single (rating 2.3, easy)."));
     QTest::keyClick(List, Qt::Key_Escape);
     QVERIFY(!Window->isVisible());
     QVERIFY(!Outlines->isVisible());
