@@ -289,6 +289,17 @@ void Alike(const Grid& G, const Trials& Tried, bool Nested, Furthest& Out) {
         }
 }
 
+// Digit D struck from square C, whose trial Tr ran into a contradiction; Say words it from the
+// placements the trial made (told in the sentence, or listed when they are many).
+template <typename Words> Step Refuted(int C, int D, const Trial& Tr, Words&& Say) {
+    std::vector<int> Cause{C};
+    for (const Candidate& P : Tr.Placed)
+        Cause.push_back(P.Cell);
+    std::vector<Message> Links;
+    const Message Then = PlacedText(Tr.Placed, Links);
+    return Step{Technique::ForcingChain, Cause, {}, {{C, D}}, Say(Then), Links};
+}
+
 std::optional<Step> SinglesForcing(const Grid& G) {
     Trials Tried(81 * 9);
     for (int C = 0; C < 81; ++C)
@@ -302,20 +313,11 @@ std::optional<Step> SinglesForcing(const Grid& G) {
             if (Tr.Sound)
                 continue;
             Out.Offer(Progress(G, {}, {{C, D}}), Tr.Placed.size(), [&] {
-                std::vector<int> Cause{C};
-                for (const Candidate& P : Tr.Placed)
-                    Cause.push_back(P.Cell);
-                std::vector<Message> Links;
-                const Message Then = PlacedText(Tr.Placed, Links);
-                return Step{
-                    Technique::ForcingChain,
-                    Cause,
-                    {},
-                    {{C, D}},
-                    board::Message(VINTREL_TEXT("steps", "Forcing chain: if %1 held %2, then %3, "
+                return Refuted(C, D, Tr, [&](const Message& Then) {
+                    return Message(VINTREL_TEXT("steps", "Forcing chain: if %1 held %2, then %3, "
                                                          "and %4; so it cannot hold %2."),
-                                   CellName(C), Num(D), Then, Tr.Contradiction),
-                    Links};
+                                   CellName(C), Num(D), Then, Tr.Contradiction);
+                });
             });
         }
     Alike(G, Tried, false, Out);
@@ -367,23 +369,14 @@ std::optional<Step> NestedForcing(const Grid& G, int Depth) {
             if (Tr.Sound)
                 continue;
             Out.Offer(Depth == 1 ? Progress(G, {}, {{C, D}}) : 0, Tr.Placed.size(), [&] {
-                std::vector<int> Cause{C};
-                for (const Candidate& P : Tr.Placed)
-                    Cause.push_back(P.Cell);
-                std::vector<Message> Links;
-                const Message Then = PlacedText(Tr.Placed, Links);
-                return Step{
-                    Technique::ForcingChain,
-                    Cause,
-                    {},
-                    {{C, D}},
-                    board::Message(VINTREL_TEXT("steps", "Forcing chain: if %1 held %2, then %3, "
+                return Refuted(C, D, Tr, [&](const Message& Then) {
+                    return Message(VINTREL_TEXT("steps", "Forcing chain: if %1 held %2, then %3, "
                                                          "and trying each digit left in the other "
                                                          "squares strikes all of one square's, or "
                                                          "of one digit's places in a unit; so it "
                                                          "cannot hold %2."),
-                                   CellName(C), Num(D), Then),
-                    Links};
+                                   CellName(C), Num(D), Then);
+                });
             });
             if (Depth > 1)
                 return Out.Best;
