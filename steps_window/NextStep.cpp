@@ -201,12 +201,19 @@ void TfNextStep::WorkOut(steps::Grid G, const std::shared_ptr<Work>& Job) {
             }
             {
                 const std::lock_guard<std::mutex> Hold(Job->Lock);
-                Job->Steps = Found;
+                Job->Steps = std::move(Found);
             }
             Job->Listed.notify_all();
-            Show([Found](TfNextStep& Window) {
-                if (Window.Waiting)
-                    Window.ShowSteps(Found);
+            // Unless the window took them while it waited.
+            Show([Job](TfNextStep& Window) {
+                if (!Window.Waiting)
+                    return;
+                std::vector<steps::Step> Taken;
+                {
+                    const std::lock_guard<std::mutex> Hold(Job->Lock);
+                    Taken = std::move(*Job->Steps);
+                }
+                Window.ShowSteps(std::move(Taken));
             });
             if (!Hardest)
                 return;
